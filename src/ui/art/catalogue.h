@@ -1,0 +1,26 @@
+// The list of pictures, to which each family of pictures adds its own.
+#pragma once
+
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+namespace meldhaven::art {
+
+struct Picture {
+    QString name;
+    // The units that `draw` works in. A picture without a size is drawn in pixels.
+    QSizeF size;
+    std::function<void(QPainter&)> draw;
+};
+
+using Catalogue = QList<Picture>;
+
+void add_backgrounds(Catalogue& catalogue);
+void add_icons(Catalogue& catalogue);
+
+} // namespace meldhaven::art
