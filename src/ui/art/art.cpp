@@ -13,8 +13,9 @@ namespace {
 const Catalogue& catalogue() {
     static const Catalogue pictures = [] {
         Catalogue all;
-        add_backgrounds(all);
-        add_icons(all);
+        for (const auto add :
+             {add_brand, add_fittings, add_backgrounds, add_card_backs, add_card_faces, add_icons})
+            add(all);
         return all;
     }();
     return pictures;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 
@@ -10,6 +11,9 @@
 class QPainter;
 
 namespace meldhaven::art {
+
+inline constexpr QSizeF card_size(250, 350);
+inline constexpr QPointF card_centre(125, 175);
 
 struct Picture {
     QString name;
@@ -21,6 +25,10 @@ struct Picture {
 using Catalogue = QList<Picture>;
 
 void add_backgrounds(Catalogue& catalogue);
+void add_brand(Catalogue& catalogue);
+void add_card_backs(Catalogue& catalogue);
+void add_card_faces(Catalogue& catalogue);
+void add_fittings(Catalogue& catalogue);
 void add_icons(Catalogue& catalogue);
 
 } // namespace meldhaven::art
