@@ -13,8 +13,8 @@ namespace {
 const Catalogue& catalogue() {
     static const Catalogue pictures = [] {
         Catalogue all;
-        for (const auto add :
-             {add_brand, add_fittings, add_backgrounds, add_card_backs, add_card_faces, add_icons})
+        for (const auto add : {add_brand, add_fittings, add_backgrounds, add_card_backs, add_card_faces,
+                               add_portraits, add_icons})
             add(all);
         return all;
     }();

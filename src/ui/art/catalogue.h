@@ -30,5 +30,6 @@ void add_card_backs(Catalogue& catalogue);
 void add_card_faces(Catalogue& catalogue);
 void add_fittings(Catalogue& catalogue);
 void add_icons(Catalogue& catalogue);
+void add_portraits(Catalogue& catalogue);
 
 } // namespace meldhaven::art

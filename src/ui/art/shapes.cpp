@@ -31,6 +31,8 @@ QSvgRenderer& renderer_of(const Shape& shape) {
 
 void draw(QPainter& painter, const Shape& shape) {
     QSvgRenderer& renderer = renderer_of(shape);
+    if (!renderer.elementExists(shape.id))
+        qWarning("The sheet %s has no shape %s", shape.sheet, qPrintable(shape.id));
     renderer.render(&painter, shape.id, renderer.boundsOnElement(shape.id));
 }
 
@@ -43,18 +45,16 @@ void place(QPainter& painter, const Shape& shape, QPointF origin, qreal scale, q
     painter.restore();
 }
 
-bool exists(const Shape& shape) {
-    return renderer_of(shape).elementExists(shape.id);
-}
-
 QStringList shape_ids(const char* sheet) {
     QStringList ids;
     QXmlStreamReader xml(read_sheet(sheet));
-    xml.readNextStartElement();
-    while (xml.readNextStartElement()) {
-        if (xml.attributes().hasAttribute("id"_L1))
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == "defs"_L1)
+            xml.skipCurrentElement();
+        else if (xml.attributes().hasAttribute("id"_L1))
             ids.append(xml.attributes().value("id"_L1).toString());
-        xml.skipCurrentElement();
     }
     return ids;
 }

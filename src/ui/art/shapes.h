@@ -23,9 +23,7 @@ void draw(QPainter& painter, const Shape& shape);
 // Draws the shape with its sheet's origin moved to `origin`, scaled and turned clockwise about it.
 void place(QPainter& painter, const Shape& shape, QPointF origin, qreal scale, qreal degrees = 0);
 
-bool exists(const Shape& shape);
-
-// The ids of the sheet's top-level shapes, in the file's order.
+// The ids of the sheet's shapes, in the file's order, without the building blocks in its <defs>.
 QStringList shape_ids(const char* sheet);
 
 } // namespace meldhaven::art
