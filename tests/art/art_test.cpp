@@ -20,12 +20,16 @@ protected:
     void TearDown() override { qInstallMessageHandler(nullptr); }
 
 private:
-    std::array<char, 10> program_{"art_tests"};
-    std::array<char, 10> option_{"-platform"};
-    std::array<char, 10> platform_{"offscreen"};
-    std::array<char*, 3> arguments_{program_.data(), option_.data(), platform_.data()};
-    int argument_count_ = arguments_.size();
-    QGuiApplication application_{argument_count_, arguments_.data()};
+    // The logo's font needs an application, and that must not need a display.
+    static QGuiApplication headless_application() {
+        static char program[] = "art_tests";
+        static char* arguments[] = {program, nullptr};
+        static int argument_count = 1;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return {argument_count, arguments};
+    }
+
+    QGuiApplication application_ = headless_application();
 };
 
 // The share of pixels that a player would see as different.

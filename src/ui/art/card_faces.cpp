@@ -127,7 +127,7 @@ constexpr std::array<void (*)(QPainter&, SuitMark, RankMark), face_style_count> 
 // A shadow rather than a loss of colour: red and black must still be told apart.
 void grey_out(QPainter& painter) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(QRectF({}, card_size), palette::translucent(0x39423F, 0.46F));
+    painter.fillRect(QRectF({}, card_size), palette::translucent(0x0C1412, 0.33F));
 }
 
 void add_face(Catalogue& catalogue, int style, SuitMark suit, RankMark rank) {

@@ -75,6 +75,11 @@ void draw_ground(QPainter& painter, const Portrait& portrait, const char* light)
 
 void draw_avatar(QPainter& painter, const Portrait& portrait) {
     draw_ground(painter, portrait, "halo");
+    // Closer than a character, as avatars appear in small lists; the zoom is about the top of the hats.
+    constexpr qreal zoom = 1.1;
+    constexpr QPointF fixed_point(50, 14);
+    painter.translate(fixed_point * (1 - zoom));
+    painter.scale(zoom, zoom);
     draw_figure(painter, portrait);
 }
 
