@@ -5,16 +5,6 @@
 #include <algorithm>
 
 namespace meldhaven {
-namespace {
-
-/// Red and black alternate, so that neighbouring suits are easy to tell apart.
-constexpr std::array display_order{Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
-
-std::ptrdiff_t suit_place(Suit suit, Trump trump) {
-    return suit == trump ? -1 : std::ranges::find(display_order, suit) - display_order.begin();
-}
-
-} // namespace
 
 bool contains(const Cards& cards, CardValue card) {
     return std::ranges::find(cards, card) != cards.end();
@@ -52,9 +42,7 @@ Cards Common::Card_List_From_CSV(QStringView text, const Cards& deck) {
 
 Cards Common::customSort(const Cards& hand, bool reverse, Trump trump) {
     Cards sorted = hand;
-    std::ranges::stable_sort(sorted, [trump](CardValue a, CardValue b) {
-        return a.suit == b.suit ? a.value > b.value : suit_place(a.suit, trump) < suit_place(b.suit, trump);
-    });
+    std::ranges::stable_sort(sorted, [trump](CardValue a, CardValue b) { return sorts_before(a, b, trump); });
     if (reverse)
         std::ranges::reverse(sorted);
     return sorted;

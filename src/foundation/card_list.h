@@ -10,6 +10,14 @@ bool contains(const Cards& cards, CardValue card);
 int count_cards(const Cards& cards, Value value, Suit suit);
 int count_suit(const Cards& cards, Suit suit);
 
+/// Hand order: trump first, then Spades, Hearts, Clubs, Diamonds, each from the Ace down.
+constexpr bool sorts_before(CardValue a, CardValue b, Trump trump) {
+    // Red and black alternate, so that neighbouring suits are easy to tell apart. Indexed by Suit.
+    constexpr std::array places{1, 2, 4, 3};
+    const auto place = [&](Suit suit) { return suit == trump ? 0 : places[static_cast<std::size_t>(suit)]; };
+    return a.suit == b.suit ? a.value > b.value : place(a.suit) < place(b.suit);
+}
+
 namespace Common {
 
 /// The ids joined by commas, as in "12,0,47".
@@ -17,8 +25,7 @@ QString Card_List_CSV(const Cards& cards);
 /// Skips empty items and keeps repeats. Throws ParseError for an item that is no id of `deck`.
 Cards Card_List_From_CSV(QStringView text, const Cards& deck);
 
-/// Hand order: trump first, then Spades, Hearts, Clubs, Diamonds, each from the Ace down. Copies keep
-/// their order.
+/// The cards in hand order, in which copies keep their order; or all of that reversed.
 Cards customSort(const Cards& hand, bool reverse, Trump trump);
 /// Each physical card once, at its first place.
 Cards removeDuplicates(const Cards& cards);

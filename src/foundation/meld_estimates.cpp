@@ -10,14 +10,9 @@ namespace {
 
 using enum Value;
 
-constexpr std::array run_values{Ace, Ten, King, Queen, Jack};
+constexpr std::array<Value, run_length> run_values{Ace, Ten, King, Queen, Jack};
 /// A run's 15 points, less the 2 already counted for its marriage.
 constexpr int run_bonus = 13;
-
-int run_values_held(const Cards& hand, Suit suit) {
-    return static_cast<int>(
-        std::ranges::count_if(run_values, [&](Value value) { return Common::has_card(hand, value, suit); }));
-}
 
 bool lacks_one_suit(const Cards& hand, Value value) {
     return std::ranges::count_if(all_suits,
@@ -100,14 +95,19 @@ int preliminary_marraige_points(const Cards& hand) {
 int preliminary_meld_points(const Cards& hand, bool double_deck) {
     const int arounds = has_aces_around(hand).points + has_kings_around(hand).points +
                         has_queens_around(hand).points + has_jacks_around(hand).points;
-    const int run = parts_of_run(hand) == std::ssize(run_values) ? run_bonus : 0;
+    const int run = parts_of_run(hand) == run_length ? run_bonus : 0;
     return preliminary_marraige_points(hand) + arounds + run + pinochle_points(hand, double_deck);
+}
+
+int parts_of_run(const Cards& hand, Suit suit) {
+    return static_cast<int>(
+        std::ranges::count_if(run_values, [&](Value value) { return Common::has_card(hand, value, suit); }));
 }
 
 int parts_of_run(const Cards& hand) {
     int most = 0;
     for (const Suit suit : all_suits)
-        most = std::max(most, run_values_held(hand, suit));
+        most = std::max(most, parts_of_run(hand, suit));
     return most;
 }
 
@@ -124,7 +124,7 @@ bool might_have_queens_around(const Cards& hand) {
 }
 
 bool might_have_run(const Cards& hand, Suit suit) {
-    return Common::has_card(hand, Ace, suit) && run_values_held(hand, suit) == std::ssize(run_values) - 1;
+    return Common::has_card(hand, Ace, suit) && parts_of_run(hand, suit) == run_length - 1;
 }
 
 int partners_predicted_meld_points(const Cards& hand, const Cards& phand, int risk, int skill) {

@@ -7,7 +7,12 @@ namespace meldhaven::MeldTallyClass {
 
 int preliminary_marraige_points(const Cards& hand);
 int preliminary_meld_points(const Cards& hand, bool double_deck);
-/// The most of a run's five values that the hand holds in one suit.
+
+inline constexpr int run_length = 5;
+
+/// How many of a run's values the hand holds in the suit.
+int parts_of_run(const Cards& hand, Suit suit);
+/// The most that it holds in any one suit.
 int parts_of_run(const Cards& hand);
 
 /// These three hold when exactly one suit lacks the card.

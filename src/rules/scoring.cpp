@@ -53,10 +53,15 @@ bool Game_Over(const PerTeam<int>& scores, const PerSeat<bool>& placed_bid, cons
     });
 }
 
+bool bidders_win_outright(const PerTeam<int>& scores, std::optional<LocalSeat> high_bidder,
+                          const GameRules& rules) {
+    return rules.which_winner == WhichWinner::bidding_team && high_bidder &&
+           scores[team_of(*high_bidder)] >= rules.points_to_win;
+}
+
 Team game_winner(const PerTeam<int>& scores, std::optional<LocalSeat> high_bidder, const GameRules& rules,
                  Team tie_winner) {
-    if (rules.which_winner == WhichWinner::bidding_team && high_bidder &&
-        scores[team_of(*high_bidder)] >= rules.points_to_win)
+    if (bidders_win_outright(scores, high_bidder, rules))
         return team_of(*high_bidder);
     const Team rival = other_team(tie_winner);
     return scores[rival] > scores[tie_winner] ? rival : tie_winner;

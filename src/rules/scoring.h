@@ -47,6 +47,10 @@ HandScore score_hand(int current_bid, bool surrendered, TeamPoints bidders, Team
 /// the others passed is no bid.
 bool Game_Over(const PerTeam<int>& scores, const PerSeat<bool>& placed_bid, const GameRules& rules);
 
+/// Whether a game that is over goes to the bidding team, whatever the other team's score.
+bool bidders_win_outright(const PerTeam<int>& scores, std::optional<LocalSeat> high_bidder,
+                          const GameRules& rules);
+
 /// The winner of a game that is over. `tie_winner` takes it when the higher score decides and there is none.
 Team game_winner(const PerTeam<int>& scores, std::optional<LocalSeat> high_bidder, const GameRules& rules,
                  Team tie_winner = Team::opponents);

@@ -16,6 +16,10 @@ constexpr auto next_deal(Seat auto last_deal) {
     return next_seat(last_deal);
 }
 
+inline QString get_display_value(CardValue card) {
+    return value_name(card.value);
+}
+
 /// The hand's cards of one suit, in hand order.
 Cards suit_cards(const Cards& hand, Trump suit);
 
