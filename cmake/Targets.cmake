@@ -27,3 +27,42 @@ function(meldhaven_tests folder)
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES)
 endfunction()
+
+# meldhaven_module(<name> URI <uri> USES <libraries>...): a folder of C++ and QML, as a library that is also a
+# QML module.
+function(meldhaven_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "USES;EXCLUDE")
+    set(target meldhaven_${name})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    file(GLOB_RECURSE scenes CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
+    foreach(folder IN LISTS arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
+
+    # A module's files all see each other, whichever sub-folder they are kept in.
+    foreach(scene IN LISTS scenes)
+        cmake_path(GET scene FILENAME alias)
+        set_source_files_properties(${scene} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    endforeach()
+
+    add_library(${target} STATIC ${sources})
+    # Scenes hold no logic worth compiling to C++; byte code loads as fast and builds much faster.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${arg_USES})
+
+    # The generated type registration includes headers by their bare names.
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        list(APPEND folders ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    target_include_directories(${target} PRIVATE ${folders})
+
+    set(imports QtQuick Meldhaven.Engine)
+    list(REMOVE_ITEM imports ${arg_URI})
+    string(REPLACE . / module_path ${arg_URI})
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 QML_FILES ${scenes} DEPENDENCIES ${imports}
+                      RESOURCE_PREFIX /qml OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${module_path}
+                      IMPORT_PATH ${PROJECT_BINARY_DIR}/qml)
+endfunction()

@@ -1,0 +1,48 @@
+// The pictures of one app by name: the game's own art, and photographs fetched or picked during a scene.
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+
+class QQuickWindow;
+class QSGTexture;
+
+namespace meldhaven {
+
+/// Where the game's own pictures come from.
+struct Artist {
+    QImage (*paint)(const QString& name, QSize pixels);
+    /// Empty for a picture that fills any shape.
+    QSizeF (*natural_size)(const QString& name);
+};
+
+class Pictures {
+public:
+    explicit Pictures(Artist artist);
+
+    /// Null for an unknown name.
+    QImage paint(const QString& name, QSize pixels) const;
+    QSizeF natural_size(const QString& name) const { return artist_.natural_size(name); }
+
+    /// Keeps an encoded photograph under a name until the scene is left.
+    void add_photo(const QString& name, const QByteArray& encoded);
+    bool has_photo(const QString& name) const { return photos_.contains(name); }
+    void forget_photos();
+
+    /// The image last made for `key`, or else a new one from `make`.
+    QImage cached(const QString& key, const std::function<QImage()>& make);
+    /// Objects that show the same image share one texture. For the render thread only.
+    std::shared_ptr<QSGTexture> texture(QQuickWindow& window, const QImage& image);
+
+private:
+    Artist artist_;
+    QHash<QString, QByteArray> photos_;
+    QCache<QString, QImage> images_;
+    QHash<qint64, std::weak_ptr<QSGTexture>> textures_;
+};
+
+} // namespace meldhaven

@@ -1,0 +1,38 @@
+// A scene object that is painted at the very number of pixels it covers and drawn as a plain texture. That
+// keeps it sharp on any screen, and the same under every renderer.
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+#include <QImage>
+
+namespace meldhaven {
+
+class Pictures;
+
+class RasterObject : public meldhaven::SceneObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit RasterObject(QQuickItem* parent = nullptr);
+
+protected:
+    /// The rectangle that the image covers, in the object's own coordinates.
+    virtual QRectF painted_rect() const { return boundingRect(); }
+    virtual QImage paint(Pictures& pictures, QSize pixels) const = 0;
+
+    void repaint();
+    void rescaled() override { repaint(); }
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) override;
+
+    QImage image_;
+    QRectF image_rect_;
+};
+
+} // namespace meldhaven
