@@ -1,0 +1,9 @@
+#include "menus/scenes.h"
+
+namespace meldhaven {
+
+SceneList menus_scenes() {
+    return {};
+}
+
+} // namespace meldhaven

@@ -1,0 +1,9 @@
+#include "offline/scenes.h"
+
+namespace meldhaven {
+
+SceneList offline_scenes() {
+    return {};
+}
+
+} // namespace meldhaven

@@ -1,0 +1,9 @@
+#include "online/scenes.h"
+
+namespace meldhaven {
+
+SceneList online_scenes() {
+    return {};
+}
+
+} // namespace meldhaven

@@ -1,0 +1,52 @@
+// The open list of a DropDown. It lies over the whole canvas, so a tap beside it closes it.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Meldhaven.Engine
+
+TapArea {
+    id: list
+
+    required property Widget owner
+    required property var options
+    readonly property rect place: owner.mapToItem(list, 0, 0, owner.width + 0 * width, owner.height + 0 * height)
+
+    signal closed
+
+    label: "Close list"
+    onTapped: closed()
+
+    Panel {
+        x: Math.min(list.place.x, list.width - width - 8)
+        y: Math.max(8, Math.min(list.place.y + list.place.height + 4, list.height - height - 8))
+        width: Math.max(list.place.width, 110)
+        height: Math.min(rows.contentHeight + 16, list.height * 0.62)
+        radius: 14
+
+        ScrollPage {
+            id: rows
+            anchors { fill: parent; margins: 8 }
+            spacing: 0
+
+            Repeater {
+                model: list.options
+
+                Button {
+                    required property int index
+                    required property string modelData
+
+                    name: "Option_" + index
+                    width: rows.width
+                    height: 50
+                    radius: 10
+                    kind: index === list.owner.value ? Button.Primary : Button.Quiet
+                    text: modelData
+                    fontSize: list.owner.fontSize
+                    onTapped: {
+                        list.owner.set_value(index);
+                        list.closed();
+                    }
+                }
+            }
+        }
+    }
+}

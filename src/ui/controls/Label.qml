@@ -1,0 +1,41 @@
+// Text, always plain. One line shrinks and is then cut to fit its width; a wrapped text grows downwards.
+import QtQuick
+import Meldhaven.Engine
+
+Widget {
+    id: label
+
+    property alias color: glyphs.color
+    property alias align: glyphs.horizontalAlignment
+    property bool bold: false
+    property bool display: false
+    property bool wrap: false
+    // Shrinks a wrapped text until it fits the label's own height.
+    property bool fit: false
+
+    implicitWidth: glyphs.implicitWidth
+    implicitHeight: fit ? 0 : glyphs.implicitHeight
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    Text {
+        id: glyphs
+        anchors.verticalCenter: parent.verticalCenter
+        width: label.width
+        height: label.fit ? label.height : undefined
+        text: label.text
+        textFormat: Text.PlainText
+        color: Theme.cream
+        font.family: label.display ? Theme.displayFont : Theme.textFont
+        font.pixelSize: Math.round(label.fontSize)
+        font.weight: label.bold || label.display ? Font.Bold : Font.Normal
+        font.hintingPreference: Font.PreferNoHinting
+        fontSizeMode: label.fit ? Text.Fit : label.wrap ? Text.FixedSize : Text.HorizontalFit
+        minimumPixelSize: Math.round(label.fontSize * 0.66)
+        wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
+        lineHeight: label.wrap ? 1.2 : 1
+        elide: label.wrap && !label.fit ? Text.ElideNone : Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}
