@@ -1,0 +1,26 @@
+// GoogleTest and the harness, for every test of a screen.
+#pragma once
+
+#include "support/test_app.h"
+
+#include <gmock/gmock.h>
+
+// Found by argument-dependent lookup, so failures print texts and not bytes.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace meldhaven {
+
+using namespace Qt::StringLiterals;
+
+/// One app in a world of its own. A Qt warning, from QML or from a scene that does not fit its controller,
+/// fails the test.
+struct AppTest : testing::Test {
+    World world;
+    TestApp app{world};
+};
+
+} // namespace meldhaven
