@@ -1,5 +1,4 @@
 // A choice from a list of texts. Its value is the index of the chosen one.
-pragma ComponentBehavior: Bound
 import QtQuick
 import Meldhaven.Engine
 
@@ -11,14 +10,14 @@ Widget {
 
     function open() {
         choices.parent = canvas();
-        choices.active = true;
+        choices.visible = true;
     }
 
     width: 220
     height: 52
     value: 0
     text: options[value] ?? ""
-    onVisibleChanged: choices.active = false
+    onVisibleChanged: choices.visible = false
 
     TapArea {
         anchors.fill: parent
@@ -29,7 +28,7 @@ Widget {
         Plate {
             anchors.fill: parent
             color: Theme.well
-            edgeColor: choices.active ? Theme.brass : Theme.line
+            edgeColor: choices.visible ? Theme.brass : Theme.line
             edgeWidth: 2
         }
 
@@ -49,17 +48,10 @@ Widget {
         }
     }
 
-    Loader {
+    DropDownList {
         id: choices
-        z: 100
-        anchors.fill: parent
-        active: false
-
-        sourceComponent: DropDownList {
-            name: dropDown.name + "List"
-            owner: dropDown
-            options: dropDown.options
-            onClosed: choices.active = false
-        }
+        name: dropDown.name + "List"
+        owner: dropDown
+        options: dropDown.options
     }
 }

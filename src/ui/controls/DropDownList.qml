@@ -8,12 +8,19 @@ TapArea {
 
     required property Widget owner
     required property var options
-    readonly property rect place: owner.mapToItem(list, 0, 0, owner.width + 0 * width, owner.height + 0 * height)
+    // Where the owner lies; worked out again whenever the list opens or the canvas changes size.
+    readonly property rect place: visible && width > 0 && height > 0 ? owner.mapToItem(list, 0, 0, owner.width, owner.height) : Qt.rect(0, 0, 0, 0)
 
-    signal closed
+    function choose(index: int) {
+        owner.set_value(index);
+        visible = false;
+    }
 
+    anchors.fill: parent
+    z: 100
+    visible: false
     label: "Close list"
-    onTapped: closed()
+    onTapped: visible = false
 
     Panel {
         x: Math.min(list.place.x, list.width - width - 8)
@@ -41,10 +48,7 @@ TapArea {
                     kind: index === list.owner.value ? Button.Primary : Button.Quiet
                     text: modelData
                     fontSize: list.owner.fontSize
-                    onTapped: {
-                        list.owner.set_value(index);
-                        list.closed();
-                    }
+                    onTapped: list.choose(index)
                 }
             }
         }
