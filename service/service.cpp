@@ -7,8 +7,6 @@
 
 #include <QHash>
 
-#include <algorithm>
-
 namespace meldhaven::service {
 namespace {
 
@@ -24,17 +22,16 @@ Reply not_found() {
 }
 
 bool is_web_page(const QByteArray& path) {
-    constexpr std::array pages{"/", "/privacy", "/top-rated/", "/top-trending/"};
-    return std::ranges::find(pages, path) != pages.end() || path.startsWith("/player-profile/");
+    return path == "/" || path == "/privacy" || path == "/top-rated/" || path == "/top-trending/" ||
+           path.startsWith("/player-profile/");
 }
 
 const Endpoint* find_endpoint(const QByteArray& path) {
     static const auto by_path = [] {
         QHash<QByteArray, const Endpoint*> all;
-        for (const Endpoints topic :
-             {account_endpoints(), friend_endpoints(), picture_endpoints(), statistics_endpoints(),
-              inbox_endpoints(), schedule_endpoints(), public_table_endpoints(), room_endpoints(),
-              table_endpoints()})
+        for (const Endpoints topic : {account_endpoints(), friend_endpoints(), picture_endpoints(),
+                                      statistics_endpoints(), inbox_endpoints(), schedule_endpoints(),
+                                      public_table_endpoints(), room_endpoints(), table_endpoints()})
             for (const Endpoint& endpoint : topic)
                 all.insert(endpoint_folder.toByteArray() + endpoint.name, &endpoint);
         return all;

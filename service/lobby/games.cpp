@@ -59,7 +59,8 @@ void Games::tidy(Time now) {
     for (auto& [id, game] : games_)
         if (game.table)
             game.table->keep_time(now);
-    std::erase_if(games_, [&](const auto& entry) { return now - entry.second.last_used > unused_before_forgetting; });
+    std::erase_if(games_,
+                  [&](const auto& entry) { return now - entry.second.last_used > unused_before_forgetting; });
 }
 
 } // namespace meldhaven::service

@@ -77,7 +77,8 @@ std::vector<Matchmaker::Waiter*> Matchmaker::company_for(Waiter& first, const Pu
         const auto objects = [&](const Waiter* member) {
             return member == &next || are_at_odds(db_, member->person.user_id, next.person.user_id);
         };
-        if (company.size() < seat_count && next.waits_at(table, now) && std::ranges::none_of(company, objects))
+        if (company.size() < seat_count && next.waits_at(table, now) &&
+            std::ranges::none_of(company, objects))
             company.push_back(&next);
     }
     return company;

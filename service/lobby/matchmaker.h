@@ -17,7 +17,8 @@ public:
 
     /// A person waits at one table at a time.
     void enter(const PublicTable& table, const PlayerClass& person, Time now);
-    /// The person's game once it has formed, again and again until `arrived`. Refuses whoever has not entered.
+    /// The person's game once it has formed, again and again until `arrived`. Refuses whoever has not
+    /// entered.
     std::optional<Placement> check_in(const PublicTable& table, int user_id, Time now);
     void arrived(int user_id, int game_id);
 

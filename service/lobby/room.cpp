@@ -13,7 +13,8 @@ constexpr std::size_t max_chat_messages = 1000;
 } // namespace
 
 bool Room::knows(int user_id) const {
-    return std::ranges::any_of(members_, [&](const Member& member) { return member.player.user_id == user_id; });
+    return std::ranges::any_of(members_,
+                               [&](const Member& member) { return member.player.user_id == user_id; });
 }
 
 PerServerSeat<std::optional<PlayerClass>> Room::listed(Time now) const {
@@ -32,7 +33,8 @@ void Room::reserve(const PlayerClass& player, ServerSeat seat) {
 ServerSeat Room::arrive(const PlayerClass& person, Time now) {
     const ServerSeat seat = seat_for(person.user_id, now);
     // The only robot that can be in the way took over from the host during an earlier game.
-    std::erase_if(members_, [&](const Member& member) { return member.player.is_robot() && member.seat == seat; });
+    std::erase_if(members_,
+                  [&](const Member& member) { return member.player.is_robot() && member.seat == seat; });
     reserve(person, seat);
     *find(person.user_id) = {person, seat, now};
     return seat;
@@ -89,14 +91,14 @@ void Room::say(int user_id, const QString& text) {
 }
 
 const Room::Chat* Room::chat_for(int user_id, int last_id) const {
-    const auto found =
-        std::ranges::find_if(chat_, [&](const Chat& chat) { return chat.id > last_id && chat.user_id != user_id; });
+    const auto found = std::ranges::find_if(
+        chat_, [&](const Chat& chat) { return chat.id > last_id && chat.user_id != user_id; });
     return found == chat_.end() ? nullptr : &*found;
 }
 
 Room::Member* Room::find(int user_id) {
-    const auto found =
-        std::ranges::find_if(members_, [&](const Member& member) { return member.player.user_id == user_id; });
+    const auto found = std::ranges::find_if(
+        members_, [&](const Member& member) { return member.player.user_id == user_id; });
     return found == members_.end() ? nullptr : &*found;
 }
 

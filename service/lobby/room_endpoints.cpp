@@ -51,8 +51,8 @@ QString new_game(Call& call) {
     call.fields.require_current_version();
     const PlayerClass host = call.user();
     const GameRules rules = read_rules(call.fields);
-    Game& game =
-        call.state.games.open(GameKind::among_friends, rules, unused_private_code(call), host.user_id, call.now);
+    Game& game = call.state.games.open(GameKind::among_friends, rules, unused_private_code(call),
+                                       host.user_id, call.now);
     return join(game, host, call.now) + Payload().add("game_code", game.code).text();
 }
 
@@ -68,7 +68,8 @@ QString join_scheduled_game(Call& call) {
     call.fields.require_current_version();
     const PlayerClass user = call.user();
     const auto scheduled = scheduled_games(call.db, user.user_id, call.now);
-    const auto plan = std::ranges::find(scheduled, read_code(call, scheduled_code_length), &ScheduledGame::code);
+    const auto plan =
+        std::ranges::find(scheduled, read_code(call, scheduled_code_length), &ScheduledGame::code);
     require(plan != scheduled.end());
 
     Games& games = call.state.games;
@@ -82,7 +83,8 @@ QString join_scheduled_game(Call& call) {
 QString chat_section(const Room::Chat* chat) {
     if (!chat)
         return {};
-    return section("chat", Payload().add("mid", chat->id).add("u", chat->user_id).add("text", chat->text).text());
+    return section("chat",
+                   Payload().add("mid", chat->id).add("u", chat->user_id).add("text", chat->text).text());
 }
 
 QString seat_list(const Room& room, Time now) {

@@ -15,10 +15,11 @@ std::vector<ScheduledGame> games_from(Database& db, int user_id, Time earliest) 
                                   {user_id, int(Answer::declined)})) {
         const Recurrence recurrence{row.time(4), Repeat(row.number(5))};
         if (const auto start = recurrence.start_from(earliest))
-            games.push_back(
-                {row.number(0), row.text(1), row.number(2), read_rules(Fields(row.text(3))), recurrence, *start});
+            games.push_back({row.number(0), row.text(1), row.number(2), read_rules(Fields(row.text(3))),
+                             recurrence, *start});
     }
-    std::ranges::sort(games, {}, [](const ScheduledGame& game) { return std::pair(game.next_start, game.id); });
+    std::ranges::sort(games, {},
+                      [](const ScheduledGame& game) { return std::pair(game.next_start, game.id); });
     return games;
 }
 

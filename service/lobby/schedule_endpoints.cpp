@@ -16,10 +16,12 @@ namespace {
 constexpr int empty_slot = -1;
 
 Recurrence read_recurrence(const Fields& fields) {
-    const QDate date(fields.number("year", 2000, 9000), fields.number("month", 1, 12), fields.number("day", 1, 31));
+    const QDate date(fields.number("year", 2000, 9000), fields.number("month", 1, 12),
+                     fields.number("day", 1, 31));
     const QTime time(fields.number("hour", 0, 23), fields.number("minute", 0, 59));
     require(date.isValid());
-    return {to_time(QDateTime(date, time, Qt::UTC)), Repeat(fields.number("repeat", 0, int(Repeat::monthly)))};
+    return {to_time(QDateTime(date, time, Qt::UTC)),
+            Repeat(fields.number("repeat", 0, int(Repeat::monthly)))};
 }
 
 /// The app lets one friend fill several slots.
@@ -56,16 +58,20 @@ QString game_record(Database& db, const ScheduledGame& game) {
     record.add("h", host.user_id).add("hd", host.display_name).add("ha", host.avatar_id);
     record.add("n", date_text(game.next_start)).add("r", int(game.recurrence.repeat));
 
-    const auto invitees = db.rows("SELECT id, name, avatar_id, status FROM invitations JOIN users ON id = user_id "
-                                  "WHERE game_id = ? ORDER BY invitations.rowid",
-                                  {game.id});
+    const auto invitees =
+        db.rows("SELECT id, name, avatar_id, status FROM invitations JOIN users ON id = user_id "
+                "WHERE game_id = ? ORDER BY invitations.rowid",
+                {game.id});
     QString text = record.text();
     std::size_t next = 0;
     for (const char* slot : {"p1", "p2", "p3"}) {
         Payload invitee;
         if (next < invitees.size()) {
             const Row& row = invitees[next++];
-            invitee.add("u", row.number(0)).add("d", row.text(1)).add("a", row.number(2)).add("is", row.number(3));
+            invitee.add("u", row.number(0))
+                .add("d", row.text(1))
+                .add("a", row.number(2))
+                .add("is", row.number(3));
         }
         text += section(slot, invitee.text());
     }
@@ -94,9 +100,10 @@ QString send_scheduled_game(Call& call) {
         require(!clashes(when, other), Code::slot_taken);
 
     db.transaction([&] {
-        const int id = db.number("INSERT INTO scheduled_games (code, host_id, first_start, repeat, rules) "
-                                 "VALUES (?, ?, ?, ?, ?) RETURNING id",
-                                 {unused_code(call), host.user_id, when.first, int(when.repeat), rules_text(rules)});
+        const int id =
+            db.number("INSERT INTO scheduled_games (code, host_id, first_start, repeat, rules) "
+                      "VALUES (?, ?, ?, ?, ?) RETURNING id",
+                      {unused_code(call), host.user_id, when.first, int(when.repeat), rules_text(rules)});
         for (const int user_id : invitees) {
             db.run("INSERT INTO invitations (game_id, user_id) VALUES (?, ?)", {id, user_id});
             send_invitation(db, host, user_id, id, when.first, call.now);

@@ -29,7 +29,8 @@ QString read_email(const Fields& fields) {
 bool is_valid_email(const QString& email) {
     const qsizetype at = email.indexOf(u'@');
     return at > 0 && email.count(u'@') == 1 && email.contains(u'.') && email.size() > 5 &&
-           email.size() <= max_email_length && std::ranges::none_of(email, [](QChar c) { return c.isSpace(); });
+           email.size() <= max_email_length &&
+           std::ranges::none_of(email, [](QChar c) { return c.isSpace(); });
 }
 
 QString hash_password(Call& call, const QString& password) {
@@ -87,7 +88,8 @@ QString login(Call& call) {
 /// The old password stays valid, or anybody could lock an account's owner out.
 QString password_reset(Call& call) {
     call.fields.require_current_version();
-    const auto account = call.db.row("SELECT id, email FROM users WHERE email = ?", {read_email(call.fields)});
+    const auto account =
+        call.db.row("SELECT id, email FROM users WHERE email = ?", {read_email(call.fields)});
     require(account.has_value());
     const QString password = random_secret(temporary_password_length);
     const QString hash = hash_password(call, password);
@@ -95,8 +97,9 @@ QString password_reset(Call& call) {
     call.db.transaction([&] {
         require(call.db.run("UPDATE users SET temporary_hash = ?, temporary_until = ? WHERE id = ?",
                             {hash, call.now + temporary_password_life, account->number(0)}) == 1);
-        const QString text = u"Log in to Meldhaven within an hour and choose a new password in your profile.\n"
-                             "Your temporary password is:\n"_s;
+        const QString text =
+            u"Log in to Meldhaven within an hour and choose a new password in your profile.\n"
+            "Your temporary password is:\n"_s;
         call.state.outbox.post({account->text(1), text + password}, call.now);
     });
     return {};

@@ -22,9 +22,10 @@ struct Message {
 };
 
 void deliver(Database& db, int user_id, const Message& message, Time now) {
-    db.run("INSERT INTO messages (user_id, sender_id, type, subject, body, received, game_id) "
-           "VALUES (?, ?, ?, ?, ?, ?, ?)",
-           {user_id, message.sender_id, int(message.type), message.subject, message.body, now, message.game_id});
+    db.run(
+        "INSERT INTO messages (user_id, sender_id, type, subject, body, received, game_id) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {user_id, message.sender_id, int(message.type), message.subject, message.body, now, message.game_id});
 }
 
 QString get_inbox(Call& call) {

@@ -39,7 +39,8 @@ struct Database::Connection {
     SQLite::Database sqlite;
     std::map<std::string, SQLite::Statement, std::less<>> prepared;
 
-    explicit Connection(const std::string& name) : sqlite(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
+    explicit Connection(const std::string& name)
+        : sqlite(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
 
     SQLite::Statement& prepare(const char* sql) {
         const auto known = prepared.find(sql);
@@ -50,7 +51,8 @@ struct Database::Connection {
 Database::Database(const QString& file_name)
     : connection_(std::make_unique<Connection>(file_name.isEmpty() ? ":memory:" : file_name.toStdString())) {
     // The write-ahead log survives a killed process without making every request wait for the disk.
-    connection_->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    connection_->sqlite.exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     transaction([this] { connection_->sqlite.exec(schema); });
 }
 

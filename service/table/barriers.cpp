@@ -97,9 +97,11 @@ Readiness Barriers::try_next_trick(const QString& parity) {
     if (hand_.phase() != Phase::before_trick)
         return {};
     // Whoever has not yet given a parity is not ready, rather than a mismatch; every check brings one.
-    const Readiness readiness{
-        count([&](const Client& client) { return client.trick_ready > tricks_passed() && !client.parity.isEmpty(); }),
-        count([&](const Client& client) { return client.parity == parity; }), hand_.turn()};
+    const Readiness readiness{count([&](const Client& client) {
+                                  return client.trick_ready > tricks_passed() && !client.parity.isEmpty();
+                              }),
+                              count([&](const Client& client) { return client.parity == parity; }),
+                              hand_.turn()};
     if (readiness.has_passed()) {
         trick_leaders_.push_back(hand_.turn());
         hand_.open_trick();

@@ -14,7 +14,8 @@ constexpr std::size_t cards_exchanged = 4;
 } // namespace
 
 Hand::Hand(const GameRules& rules, LocalSeat dealer, const Cards& shuffled, int first_turn_id)
-    : rules_(rules), dealer_(dealer), shuffled_(shuffled), hands_(deal_hands(shuffled, dealer, rules.double_deck)),
+    : rules_(rules), dealer_(dealer), shuffled_(shuffled),
+      hands_(deal_hands(shuffled, dealer, rules.double_deck)),
       auction_(open_auction(rules)), turn_{first_turn_id, next_seat(dealer)} {}
 
 bool Hand::awaits_move() const {

@@ -70,7 +70,8 @@ void Table::score_hand(Time now) {
     PerSeat<int> user_ids;
     for (const LocalSeat seat : all_seats)
         user_ids[seat] = seating_.player(seat).user_id;
-    const Team winners = game_winner(scores_, hand_.auction().high_bidder, rules_, online_tie_winner(service_view));
+    const Team winners =
+        game_winner(scores_, hand_.auction().high_bidder, rules_, online_tie_winner(service_view));
     record_game(db_, user_ids, winners, now);
 }
 

@@ -76,7 +76,8 @@ QString read_parity(const Call& call) {
 }
 
 Cards read_cards(const Call& call, const char* tag, const Table& table) {
-    return Common::Card_List_From_CSV(call.fields.text(tag, max_card_list_length), deck(table.rules().double_deck));
+    return Common::Card_List_From_CSV(call.fields.text(tag, max_card_list_length),
+                                      deck(table.rules().double_deck));
 }
 
 void require_scores(const Call& call) {
@@ -273,7 +274,9 @@ QString check_ready_hand(Call& call) {
 
 /// Its turn id is ignored: a late pulse may have put an old one back into the client.
 QString check_trick_start(Call& call) {
-    return Payload().add("players_ready", person(call, short_tags).table.barriers().players_at_trick()).text();
+    return Payload()
+        .add("players_ready", person(call, short_tags).table.barriers().players_at_trick())
+        .text();
 }
 
 constexpr Endpoint endpoints[] = {
