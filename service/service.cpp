@@ -79,7 +79,7 @@ Service::Service(const Options& options) : state_(std::make_unique<State>(option
 Service::~Service() = default;
 
 Reply Service::handle(const Request& request, const QDateTime& now_utc) {
-    const QByteArray path = request.target.left(request.target.indexOf('?'));
+    const QByteArray path = request.target.split('?').first();
     const Endpoint* endpoint = find_endpoint(path);
     try {
         if (endpoint)

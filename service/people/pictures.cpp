@@ -61,7 +61,7 @@ bool is_avatar(Database& db, int avatar_id) {
 }
 
 std::optional<QByteArray> find_picture(Database& db, const QByteArray& file_name) {
-    const int id = file_name.left(file_name.indexOf('.')).toInt();
+    const int id = file_name.split('.').first().toInt();
     if (file_name != QByteArray::number(id) + ".jpg")
         return std::nullopt;
     const auto row = db.row("SELECT jpeg FROM pictures WHERE id = ?", {id});

@@ -75,9 +75,9 @@ bool record_hand(Database& db, int user_id, const MeldedHand& hand, Time now) {
         return false;
     const Time day = start_of_day(now);
     const int to_beat = db.number("SELECT max(points) FROM best_hands WHERE day = ?", {day});
-    db.run("INSERT INTO best_hands VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-           "ON CONFLICT DO UPDATE SET at = ?3, points = ?4, cards = ?5, table_id = ?6 WHERE ?4 > points",
-           {user_id, day, now, hand.points, Common::Card_List_CSV(hand.cards), hand.table_id});
+    db.run("REPLACE INTO best_hands SELECT ?1, ?2, ?3, ?4, ?5 "
+           "WHERE NOT EXISTS (SELECT 1 FROM best_hands WHERE user_id = ?1 AND day = ?2 AND points >= ?3)",
+           {user_id, day, hand.points, Common::Card_List_CSV(hand.cards), hand.table_id});
     return hand.points > to_beat;
 }
 

@@ -32,15 +32,15 @@ QString get_user_stats(Call& call) {
 }
 
 QString get_best_hand(Call& call) {
-    const auto row = call.db.row(
-        "SELECT points, cards, table_id FROM best_hands WHERE user_id = ? ORDER BY points DESC, at LIMIT 1",
-        {call.user("u").user_id});
+    const auto row = call.db.row("SELECT points, cards, table_id FROM best_hands WHERE user_id = ? ORDER BY "
+                                 "points DESC, rowid LIMIT 1",
+                                 {call.user("u").user_id});
     return (row ? best_hand(*row) : Payload().add("points", 0).add("hand", "").add("tb_id", 0)).text();
 }
 
 QString todays_best_hand(Call& call) {
     const auto row = call.db.row("SELECT points, cards, table_id, user_id FROM best_hands WHERE day = ? "
-                                 "ORDER BY points DESC, at LIMIT 1",
+                                 "ORDER BY points DESC, rowid LIMIT 1",
                                  {start_of_day(call.now)});
     if (!row)
         return {};

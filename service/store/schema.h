@@ -83,11 +83,10 @@ CREATE TABLE IF NOT EXISTS results (
     at INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS results_by_user ON results (user_id);
 
--- Each person's best hand of each day.
+-- Each person's best hand of each day. Of two equal hands the earlier, with the lower rowid, ranks first.
 CREATE TABLE IF NOT EXISTS best_hands (
     user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
     day INTEGER NOT NULL,
-    at INTEGER NOT NULL,
     points INTEGER NOT NULL,
     cards TEXT NOT NULL,
     table_id INTEGER NOT NULL,

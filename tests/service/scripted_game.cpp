@@ -132,8 +132,9 @@ void ScriptedGame::pass_bid_barrier() {
 }
 
 void ScriptedGame::run_auction() {
-    auction.record_bid(turn, rules.min_bid);
-    Answer reply = move("send_bid", {{"bid", rules.min_bid}, {"s", ++bid_number}}, "bid");
+    const int amount = hands_played == 1 ? rules.min_bid + 80 : rules.min_bid;
+    auction.record_bid(turn, amount);
+    Answer reply = move("send_bid", {{"bid", amount}, {"s", ++bid_number}}, "bid");
     for (int passes = 1; passes < seat_count; ++passes) {
         turn = next_seat(turn);
         EXPECT_EQ(reply.number("next_turn"), seat_number(turn));

@@ -31,7 +31,7 @@ public:
     // The steps of a hand, in order.
     void fetch_hand();
     void pass_bid_barrier();
-    /// The first bidder bids the minimum and the others pass.
+    /// The first bidder bids and the others pass. The second hand's bid is out of reach.
     void run_auction();
     void name_trump();
     void exchange_cards();
