@@ -19,8 +19,9 @@ CREATE TABLE IF NOT EXISTS users (
     wins INTEGER NOT NULL DEFAULT 0,
     losses INTEGER NOT NULL DEFAULT 0,
     abandoned INTEGER NOT NULL DEFAULT 0);
+-- The robots' avatar ids are those of their pictures in the app.
 INSERT OR IGNORE INTO users (id, name, avatar_id)
-    VALUES (1, 'Bodley', 96), (2, 'Nixel', 97), (3, 'Odalie', 98), (10, 'Meldhaven', 0);
+    VALUES (1, 'Bodley', 41), (2, 'Nixel', 42), (3, 'Odalie', 43), (10, 'Meldhaven', 0);
 
 -- The columns that read_player takes, in its order, and those that people are found by.
 CREATE VIEW IF NOT EXISTS players AS
