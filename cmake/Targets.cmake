@@ -1,11 +1,21 @@
 # One function for each kind of target. Each takes every source below the calling folder, so a new file
 # needs no entry anywhere.
 
+# meldhaven_sources(<variable> <sub-folders to leave out>...): the C++ below this folder, without any main.cpp.
+function(meldhaven_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
+    list(FILTER sources EXCLUDE REGEX "(^|/)main\\.cpp$")
+    foreach(folder IN LISTS ARGN)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
+    list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
 # meldhaven_library(<name> USES <libraries>...): a folder of plain C++, as the target meldhaven_<name>.
 function(meldhaven_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;EXCLUDE")
+    meldhaven_sources(sources ${arg_EXCLUDE})
     add_library(meldhaven_${name} STATIC ${sources})
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH include_root)
     target_include_directories(meldhaven_${name} PUBLIC ${include_root})
@@ -33,11 +43,8 @@ endfunction()
 function(meldhaven_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "USES;EXCLUDE")
     set(target meldhaven_${name})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    meldhaven_sources(sources ${arg_EXCLUDE})
     file(GLOB_RECURSE scenes CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
-    foreach(folder IN LISTS arg_EXCLUDE)
-        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
-    endforeach()
 
     # A module's files all see each other, whichever sub-folder they are kept in.
     foreach(scene IN LISTS scenes)
