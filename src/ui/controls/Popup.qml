@@ -8,7 +8,7 @@ Dimmer {
     default property alias content: column.data
     property alias title: heading.text
     property alias titleName: heading.name
-    // Gives the panel a close button.
+    // Gives the panel a close button, which hands the handler the pop-up's name.
     property alias closeHandler: close.handler
     property alias boxName: box.name
     property alias boxWidth: box.width
@@ -53,6 +53,7 @@ Dimmer {
             framed: false
             icon: "close"
             label: "Close"
+            argument: popup.name
         }
     }
 }

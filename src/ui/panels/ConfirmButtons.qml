@@ -8,6 +8,7 @@ ButtonRow {
     property alias confirmHandler: confirm.handler
     property alias cancelText: cancel.text
     property alias cancelHandler: cancel.handler
+    property alias cancelArgument: cancel.argument
     property bool dangerous: false
 
     Button {

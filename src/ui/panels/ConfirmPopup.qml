@@ -2,6 +2,8 @@
 import QtQuick
 
 Popup {
+    id: popup
+
     property alias message: message.text
     property alias messageName: message.name
     property alias confirmText: answers.confirmText
@@ -18,5 +20,8 @@ Popup {
         wrap: true
     }
 
-    ConfirmButtons { id: answers }
+    ConfirmButtons {
+        id: answers
+        cancelArgument: popup.name
+    }
 }

@@ -2,6 +2,8 @@
 import QtQuick
 
 Popup {
+    id: popup
+
     property alias message: message.text
     property alias messageName: message.name
     property alias icon: glyph.glyph
@@ -32,5 +34,6 @@ Popup {
         id: button
         anchors.horizontalCenter: parent.horizontalCenter
         text: "OK"
+        argument: popup.name
     }
 }

@@ -5,17 +5,19 @@ Popup {
     id: confirm
 
     property bool block: false
+    // The picture and the name are called `<namePrefix>Avatar` and `<namePrefix>Name`.
+    property string namePrefix: block ? "Block" : "Friend"
 
     title: block ? "Block Player" : "Add Friend"
 
     Avatar {
-        name: confirm.block ? "BlockAvatar" : "FriendAvatar"
+        name: confirm.namePrefix + "Avatar"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 120
     }
 
     Label {
-        name: confirm.block ? "BlockName" : "FriendName"
+        name: confirm.namePrefix + "Name"
         width: parent.width
         fontSize: Theme.heading
         bold: true

@@ -44,9 +44,9 @@ void PlayerInfo::open_profile_page() const {
 }
 
 PlayerConfirm::PlayerConfirm(Scene& scene, const char* panel_name)
-    : Component(scene), panel_(find(panel_name)), blocks_(panel_.property("block").toBool()),
-      avatar_(picture_of(panel_.find(blocks_ ? u"BlockAvatar"_s : u"FriendAvatar"_s))),
-      name_(panel_.find<Widget>(blocks_ ? u"BlockName"_s : u"FriendName"_s)) {}
+    : Component(scene), panel_(find(panel_name)), name_prefix_(panel_.property("namePrefix").toString()),
+      avatar_(picture_of(panel_.find(name_prefix_ + u"Avatar"_s))),
+      name_(panel_.find<Widget>(name_prefix_ + u"Name"_s)) {}
 
 void PlayerConfirm::show(int id, const QString& name, const QString& picture) {
     ID = id;

@@ -54,7 +54,7 @@ public:
 
 private:
     SceneObject& panel_;
-    const bool blocks_;
+    const QString name_prefix_;
     AvatarPicture& avatar_;
     Widget& name_;
 };
