@@ -1,0 +1,72 @@
+// The user's notifications: messages to read and delete, and invitations to scheduled games to answer.
+#pragma once
+
+#include "lobby/inbox/notification.h"
+#include "lobby/schedule/board_screen.h"
+#include "platform/scene/row_list.h"
+#include "ui/account.h"
+#include "ui/panels/player_info.h"
+
+namespace meldhaven {
+
+class Inbox : public BoardScreen {
+public:
+    explicit Inbox(Scene& scene);
+
+private:
+    void on_start() override { check_login(); }
+    void size_objects() override;
+    void on_back_key() override;
+
+    void check_login();
+    Routine Get_Inbox();
+    Routine Get_Friends();
+    void update_list();
+    void show_no_messages(const QString& text);
+
+    void Open_Message(int id);
+    void show_message();
+    void show_invitation();
+    bool can_befriend(int sender_id) const;
+
+    void link_click() const;
+    void Add_Friend_Click();
+    void Confirm_Friend();
+    Routine request_friend(int friend_id);
+    void Accept_Invite();
+    void Decline_Invite();
+    void delete_message();
+    void dismiss_error();
+    void Send_Read(int id) const;
+    void Send_Delete(int id) const;
+
+    SceneObject& InboxCanvas = find("InboxCanvas");
+    SceneObject& ScrollView = find("ScrollView");
+    RowList& ScrollViewContainer = find<RowList>("ScrollViewContainer");
+    Widget& NoMessages = find<Widget>("NoMessages");
+
+    SceneObject& MessagePanel = find("MessagePanel");
+    Widget& MessageText = find<Widget>("MessageText");
+    Widget& MessageName = find<Widget>("MessageName");
+    AvatarPicture& MessageAvatar = picture_of(find("MessageAvatar"));
+    SceneObject& FriendButton = find("FriendButton");
+    SceneObject& LinkButton = find("LinkButton");
+
+    SceneObject& InvitePanel = find("InvitePanel");
+    Widget& InviteText = find<Widget>("InviteText");
+    Widget& DateText = find<Widget>("DateText");
+    Widget& InviteName = find<Widget>("InviteName");
+    AvatarPicture& InviteAvatar = picture_of(find("InviteAvatar"));
+    SceneObject& InviteAnswers = find("InviteAnswers");
+
+    PlayerConfirm AddFriend{scene(), "AddFriend"};
+    SceneObject& ErrorPanel = find("ErrorPanel");
+
+    Account account_;
+    std::vector<InboxClass> InboxList;
+    std::vector<int> friends_list;
+    /// The notification that the panels' buttons act on.
+    InboxClass opened_;
+};
+
+} // namespace meldhaven

@@ -1,0 +1,108 @@
+// The pop-up with the month calendar. See datewheel_popup.h.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Meldhaven.Engine
+import Meldhaven.Ui
+
+Popup {
+    id: picker
+
+    readonly property color mark: "#E7C794"
+
+    name: "DatePicker"
+    title: "Pick a Date"
+    closeHandler: "close_window"
+    boxWidth: 464
+
+    SceneObject {
+        name: "Calendar"
+        width: parent.width
+        height: sheet.height
+
+        Column {
+            id: sheet
+            width: parent.width
+            spacing: 12
+
+            Row {
+                spacing: 10
+
+                CalendarStepper {
+                    width: sheet.width * 0.56 - 10
+                    valueName: "label_month"
+                    unit: "Month"
+                }
+
+                CalendarStepper {
+                    width: sheet.width * 0.44
+                    valueName: "label_year"
+                    unit: "Year"
+                }
+            }
+
+            Row {
+                Repeater {
+                    model: 7
+
+                    Label {
+                        required property int index
+
+                        width: sheet.width / 7
+                        text: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"][(index + (grid.startWeekFromSunday ? 0 : 1)) % 7]
+                        fontSize: Theme.caption
+                        color: Theme.muted
+                        bold: true
+                    }
+                }
+            }
+
+            Tile {
+                id: grid
+
+                readonly property bool startWeekFromSunday: true
+                property int selectedSlot
+                property int currentDaySlot
+
+                name: "grid"
+                width: parent.width
+                height: days.height + 12
+                color: Theme.night
+
+                Grid {
+                    id: days
+                    anchors.centerIn: parent
+                    columns: 7
+
+                    Repeater {
+                        model: 38
+
+                        DaySlot {
+                            required property int index
+
+                            number: index + 1
+                            width: (grid.width - 8) / 7
+                            mark: picker.mark
+                            selected: number === grid.selectedSlot
+                            today: number === grid.currentDaySlot
+                        }
+                    }
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+
+                Heading { name: "label_dayOfWeek"; color: picker.mark }
+                Heading { name: "label_dayNumber"; color: picker.mark }
+            }
+        }
+    }
+
+    ConfirmButtons {
+        cancelText: "Today"
+        cancelHandler: "evtListener_GoToNowday"
+        confirmText: "OK"
+        confirmHandler: "update_date"
+    }
+}

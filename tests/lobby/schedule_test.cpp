@@ -1,0 +1,146 @@
+#include "lobby/scheduling.h"
+#include "platform/scene/scene_object.h"
+
+namespace meldhaven {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int me = 11;
+constexpr int stranger = 20;
+
+/// The first invitee's place is empty, Bob has declined and Cy has accepted.
+QString game(int id, int host_id, const QString& host, const QString& utc_start) {
+    return u"|<i>%1</i><c>CODE0%1</c><t>3</t><h>%2</h><hd>%3</hd><ha>5</ha><n>%4</n><r>0</r><p1></p1>"
+           "<p2><u>12</u><d>Bob</d><a>2</a><is>2</is></p2><p3><u>13</u><d>Cy</d><a>3</a><is>1</is></p3>"_s
+               .arg(QString::number(id), QString::number(host_id), host, utc_start);
+}
+
+struct ScheduleTest : SchedulingTest {
+    void open_with(const QString& reply) {
+        app.network.reply_with("get_scheduled_games.php", reply);
+        visit(app, "Schedule");
+    }
+
+    /// Game 2 is the user's own, game 3 a stranger's.
+    void open_two_games() {
+        open_with(u"<error>0</error><count>2</count>"_s + game(2, me, "Ann", "2026-03-17 00:30:00") +
+                  game(3, stranger, "Maximilian Rex", "2027-01-01 01:00:00"));
+    }
+
+    QStringList actions() {
+        QStringList shown{"JoinButton", "CancelButton", "DeclineButton"};
+        shown.removeIf([this](const QString& button) { return !app.shown(button); });
+        return shown;
+    }
+};
+
+TEST_F(ScheduleTest, ListsGamesInLocalTimeAndShowsTheirInvitees) {
+    open_two_games();
+    EXPECT_THAT(app.network.payloads("get_scheduled_games.php"), ElementsAre(u"<u>11</u>"_s));
+    EXPECT_THAT(app.texts("Host"), ElementsAre(u"Ann's Table"_s, u"Maximilian Rex's Table"_s));
+    EXPECT_THAT(app.texts("Date"), ElementsAre(u"Mon 3/16/2026"_s, u"Thu 12/31/2026"_s));
+    EXPECT_THAT(app.texts("Time"), ElementsAre(u"08:30 PM"_s, u"08:00 PM"_s));
+
+    app.tap("ScheduleRow_2");
+    EXPECT_EQ(app.text("GameDate"), u"Monday 3/16/2026 08:30 PM"_s);
+    QStringList invitees;
+    for (const QString slot : {"Player1", "Player2", "Player3"}) {
+        invitees.append(app.text(slot + u"Name"_s) + u':' + app.text(slot + u"Status"_s));
+    }
+    EXPECT_THAT(invitees, ElementsAre(u"Bob:Declined"_s, u"Cy:Accepted"_s, u"Player:"_s));
+}
+
+TEST_F(ScheduleTest, SaysWhyThereAreNoRows) {
+    const QString good = game(2, me, "Ann", "2026-03-17 00:30:00");
+    const std::pair<QString, QString> cases[] = {
+        {u"<count>1</count>"_s + good, "Error retrieving schedule..."},
+        {u"<error>0</error><count>0</count>"_s + good, "You don't have any scheduled games..."},
+        {u"<error>0</error>"_s + game(0, me, "Ann", "") + game(4, me, "", "2026-03-17 00:30:00"),
+         "You don't have any scheduled games..."},
+        {u"<error>0</error>"_s + good + game(4, me, "Ann", "some day"), ""},
+    };
+    for (const auto& [reply, text] : cases) {
+        open_with(reply);
+        EXPECT_EQ(app.texts("NoGames").join(u""), text);
+        EXPECT_FALSE(app.shown("Host"));
+    }
+    app.tap("NewGameButton");
+    EXPECT_EQ(app.scene(), u"NewScheduledGame"_s);
+}
+
+TEST_F(ScheduleTest, AGameCanOnlyBeJoinedFromUnderAQuarterOfAnHourBefore) {
+    const struct {
+        int seconds_away;
+        QString date;
+        QString action;
+    } cases[] = {
+        {15 * 60, "Sunday 3/15/2026 11:00 AM", "CancelButton"},
+        {15 * 60 - 1, "Starting in 14 minutes...", "JoinButton"},
+        {-210, "Starting in -3 minutes...", "JoinButton"},
+    };
+    for (const auto& [seconds_away, date, action] : cases) {
+        world.clock.set_utc_now(utc("2026-03-15 15:00").addSecs(-seconds_away - 1));
+        open_with(u"<error>0</error>"_s + game(2, me, "Ann", "2026-03-15 15:00:00"));
+        EXPECT_EQ(app.object("ScheduleRow_2").property("soon").toBool(), action == u"JoinButton");
+        app.tap("ScheduleRow_2");
+        EXPECT_EQ(app.text("GameDate"), date);
+        EXPECT_THAT(actions(), ElementsAre(action));
+    }
+}
+
+TEST_F(ScheduleTest, CancellingAndDecliningAskFirstAndDoNotWaitForTheService) {
+    open_two_games();
+    app.network.connected = false;
+    app.tap("ScheduleRow_2");
+    app.tap("CancelButton");
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
+    app.tap(*app.objects("close_window").last());
+    EXPECT_THAT(app.network.payloads("send_cancel_game.php"), IsEmpty());
+    app.tap("CancelButton");
+    app.tap("cancel_game");
+    EXPECT_THAT(app.network.payloads("send_cancel_game.php"),
+                ElementsAre(u"<user_id>11</user_id><sg_id>2</sg_id>"_s));
+
+    app.tap("ScheduleRow_3");
+    EXPECT_THAT(actions(), ElementsAre(u"DeclineButton"_s));
+    app.tap("DeclineButton");
+    app.tap("decline_invite");
+    EXPECT_THAT(app.network.payloads("send_decline_invite.php"),
+                ElementsAre(u"<user_id>11</user_id><sg_id>3</sg_id>"_s));
+    EXPECT_EQ(app.text("NoGames"), u"You don't have any scheduled games..."_s);
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
+    app.tap("MenuButton");
+    EXPECT_EQ(app.scene(), u"Menu"_s);
+}
+
+TEST_F(ScheduleTest, OnlyTheHostReplacesAndOnlyWhoDeclined) {
+    open_two_games();
+    app.tap("ScheduleRow_3");
+    app.tap("Player1");
+    EXPECT_FALSE(app.shown("UpdateInvite"));
+    app.tap("close_window");
+
+    app.tap("ScheduleRow_2");
+    app.tap("Player2");
+    app.tap("Player3");
+    EXPECT_FALSE(app.shown("UpdateInvite"));
+
+    app.network.fail("send_update_invite.php");
+    app.tap("Player1");
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
+    app.tap("choose_replacement");
+    app.tap("FriendRow_14");
+    app.wait(1s);
+    EXPECT_THAT(app.network.payloads("send_update_invite.php"),
+                ElementsAre(u"<user_id>11</user_id><sg_id>2</sg_id><rid>12</rid><fid>14</fid>"_s));
+    EXPECT_EQ(app.text("Player1Name"), u"Di"_s);
+    EXPECT_EQ(app.text("Player1Status"), u"Pending"_s);
+
+    app.back();
+    EXPECT_EQ(app.scene(), u"Menu"_s);
+}
+
+} // namespace
+} // namespace meldhaven
