@@ -1,14 +1,20 @@
 #include "menus/scenes.h"
 
+#include "menus/avatar/avatar.h"
+#include "menus/login/login_script.h"
 #include "menus/menu/menu.h"
 #include "menus/options/options.h"
+#include "menus/profile/profile.h"
 
 namespace meldhaven {
 
 SceneList menus_scenes() {
     return {
+        scene_entry<Avatar>("Avatar", "Menus/AvatarChooser.qml"),
+        scene_entry<LoginScript>("Login", "Menus/Login.qml"),
         scene_entry<Menu>("Menu", "Menus/Menu.qml"),
         scene_entry<options>("Options", "Menus/Options.qml"),
+        scene_entry<Profile>("Profile", "Menus/Profile.qml"),
     };
 }
 

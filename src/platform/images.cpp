@@ -9,7 +9,7 @@ namespace {
 
 constexpr int avatar_side = 300;
 constexpr int largest_download_side = 4096;
-constexpr int jpeg_quality = 85;
+constexpr int jpeg_quality = 75;
 
 } // namespace
 

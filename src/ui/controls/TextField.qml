@@ -7,6 +7,8 @@ Widget {
 
     property string placeholder
     property string icon
+    // Runs after each change that the player makes to the text.
+    property alias editHandler: edit.handler
     property alias maximumLength: input.maximumLength
     property alias inputMethodHints: input.inputMethodHints
     property alias validator: input.validator
@@ -19,6 +21,11 @@ Widget {
     onTextChanged: {
         if (input.text !== text)
             input.text = text;
+    }
+
+    Widget {
+        id: edit
+        visible: false
     }
 
     Plate {
@@ -69,7 +76,10 @@ Widget {
         Accessible.role: Accessible.EditableText
         Accessible.name: field.placeholder
         Accessible.passwordEdit: field.secret
-        onTextEdited: field.text = text
+        onTextEdited: {
+            field.text = text;
+            edit.trigger();
+        }
         onAccepted: field.handler ? field.trigger() : nextItemInFocusChain().forceActiveFocus()
     }
 }

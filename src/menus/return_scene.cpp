@@ -1,0 +1,17 @@
+#include "menus/return_scene.h"
+
+#include "platform/preferences.h"
+
+namespace meldhaven {
+
+QString take_return_scene(Preferences& prefs, const QString& otherwise) {
+    if (!prefs.has("last_scene")) {
+        return otherwise;
+    }
+    QString scene = prefs.get_string("last_scene", otherwise);
+    prefs.remove("last_scene");
+    prefs.save();
+    return scene;
+}
+
+} // namespace meldhaven

@@ -1,0 +1,13 @@
+// The screen that asked to have the user back after the profile or a log-in.
+#pragma once
+
+#include <QString>
+
+namespace meldhaven {
+
+class Preferences;
+
+/// Gives "last_scene" and forgets it, or `otherwise` when no screen has asked.
+QString take_return_scene(Preferences& prefs, const QString& otherwise);
+
+} // namespace meldhaven
