@@ -1,5 +1,7 @@
 #include "support/world.h"
 
+#include "service/service.h"
+
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
@@ -13,8 +15,25 @@ World::World(std::uint64_t seed)
 
 World::~World() = default;
 
-HttpReply World::serve(const HttpRequest&) {
-    return {.failure = u"connection refused"_s};
+service::Service& World::service() {
+    if (!service_) {
+        service_ = std::make_unique<service::Service>(service::Options{
+            .salt = settings.salt, .seed = service_seed_, .cheap_passwords = true, .site = settings.site});
+    }
+    return *service_;
+}
+
+HttpReply World::serve(const HttpRequest& request) {
+    service::Request call{.target = request.url.mid(settings.site.size()).toUtf8()};
+    if (request.form) {
+        call.form = request.form->fields.toStdMap();
+        call.file = request.form->file;
+    }
+    const service::Reply reply = service().handle(call, clock.utc_now());
+    if (reply.status >= 400) {
+        return {.failure = u"HTTP status %1"_s.arg(reply.status)};
+    }
+    return {.body = reply.body};
 }
 
 QString World::ask(const QString& endpoint, const Payload& payload) {

@@ -38,6 +38,7 @@ public:
 
 private:
     const std::uint64_t service_seed_;
+    std::unique_ptr<service::Service> service_;
 };
 
 } // namespace meldhaven
