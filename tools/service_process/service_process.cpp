@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 constexpr const char* loopback = "127.0.0.1";
 
-HttpReply to_reply(const httplib::Result& result) {
-    return result ? HttpReply{result->status, QByteArray::fromStdString(result->body)} : HttpReply();
+ServiceReply to_reply(const httplib::Result& result) {
+    return result ? ServiceReply{result->status, QByteArray::fromStdString(result->body)} : ServiceReply();
 }
 
 } // namespace
@@ -46,7 +46,7 @@ QString ServiceProcess::output() {
     return QString::fromUtf8(process_.readAllStandardOutput() + process_.readAllStandardError());
 }
 
-HttpReply ServiceProcess::get(const QString& target) const {
+ServiceReply ServiceProcess::get(const QString& target) const {
     httplib::Client client(loopback, port_);
     client.set_url_encode(false);
     // As the app's HTTP client does.
@@ -58,7 +58,7 @@ QString ServiceProcess::ask(const char* endpoint, const Payload& payload) const 
         get(u"/apps/"_s + QLatin1StringView(endpoint) + signed_query(payload.text(), salt_)).body);
 }
 
-HttpReply ServiceProcess::upload(const QString& device_id, const QByteArray& picture) const {
+ServiceReply ServiceProcess::upload(const QString& device_id, const QByteArray& picture) const {
     const httplib::MultipartFormDataItems form{{"device_id", device_id.toStdString(), "", ""},
                                                {"UserPic", picture.toStdString(), "avatar.jpg", "image/jpg"}};
     return to_reply(httplib::Client(loopback, port_).Post("/apps/image_upload.php", form));

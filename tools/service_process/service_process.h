@@ -7,7 +7,7 @@
 
 namespace meldhaven {
 
-struct HttpReply {
+struct ServiceReply {
     /// 0 when no reply came.
     int status = 0;
     QByteArray body;
@@ -28,10 +28,10 @@ public:
     QString output();
 
     // These three may be called from any thread.
-    HttpReply get(const QString& target) const;
+    ServiceReply get(const QString& target) const;
     /// The body of the reply to a signed request.
     QString ask(const char* endpoint, const Payload& payload) const;
-    HttpReply upload(const QString& device_id, const QByteArray& picture) const;
+    ServiceReply upload(const QString& device_id, const QByteArray& picture) const;
 
 private:
     QProcess process_;
