@@ -22,6 +22,8 @@ public:
         start(QCoreApplication::applicationDirPath() + u'/' + name, {});
     }
 
+    ~Program() override { finish(); }
+
     /// False when the program ends or stalls without having logged the text.
     bool logs(const char* text) {
         setReadChannel(StandardError);

@@ -20,6 +20,7 @@ namespace {
 // For requests without a time-out of their own, so that a dead connection cannot hold a screen for ever.
 constexpr Seconds longest_wait = 60s;
 constexpr int most_redirects = 5;
+constexpr int first_error_status = 400;
 
 bool leads_off_the_machine(const QNetworkInterface& interface) {
     return interface.flags().testFlag(QNetworkInterface::IsRunning) &&
@@ -61,14 +62,12 @@ QNetworkReply* post(QNetworkAccessManager& network, const QNetworkRequest& reque
 // Qt's own error text holds the address, and with it the payload, so only the kind is told.
 QString failure_of(const QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 300) {
-        return u"HTTP status %1"_s.arg(status);
-    }
-    if (reply.error() != QNetworkReply::NoError) {
+    if (reply.error() != QNetworkReply::NoError && status < first_error_status) {
         return QString::fromLatin1(
             QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
     }
-    return {};
+    // Qt can end a broken chain of redirects with neither an error nor a reply.
+    return status / 100 == 2 ? QString() : u"HTTP status %1"_s.arg(status);
 }
 
 // One request on its way. It deletes itself once it has called back.
