@@ -103,7 +103,7 @@ TEST_F(NewScheduledGameTest, ADateBeyondTheClockChangeTakesThatDatesOffset) {
     open_at("2026-03-07 00:20");
     EXPECT_EQ(sent_start(), u"2026-3-7 0:30"_s);
 
-    app.tap("DateText");
+    app.tap("show_date_picker");
     pick_day(10);
     app.tap("update_date");
     EXPECT_EQ(shown_start(), u"Tuesday 03/10/2026 7:30 PM"_s);
@@ -134,16 +134,16 @@ TEST_F(NewScheduledGameTest, AStartThatHasPassedIsNeverTaken) {
     choose(app, "SelectHours", 9);
     expect_refusal();
 
-    app.tap("DateText");
+    app.tap("show_date_picker");
     pick_day(16);
     app.tap("update_date");
     choose(app, "SelectHours", 7);
-    app.tap("DateText");
+    app.tap("show_date_picker");
     app.tap("btn_prevMonth");
     app.tap("update_date");
     EXPECT_EQ(shown_start(), u"Monday 03/16/2026 8:30 AM"_s);
 
-    app.tap("DateText");
+    app.tap("show_date_picker");
     app.tap("evtListener_GoToNowday");
     app.tap("update_date");
     EXPECT_FALSE(app.shown("ErrorPanel"));
@@ -152,7 +152,7 @@ TEST_F(NewScheduledGameTest, AStartThatHasPassedIsNeverTaken) {
 
 TEST_F(NewScheduledGameTest, TheCalendarMovesByMonthsAndYearsAndClosesThePast) {
     visit(app, "NewScheduledGame");
-    app.tap("DateText");
+    app.tap("show_date_picker");
     const QString march = "Sunday 15 March 2026, slots 8-38, open 15-31, ring 22";
     EXPECT_EQ(calendar(), march);
 
@@ -177,7 +177,7 @@ TEST_F(NewScheduledGameTest, TheCalendarMovesByMonthsAndYearsAndClosesThePast) {
     }
 
     app.back();
-    app.tap("DateText");
+    app.tap("show_date_picker");
     EXPECT_EQ(calendar(), march);
 }
 
@@ -291,7 +291,7 @@ TEST_F(NewScheduledGameTest, OnlyAnAcceptedGameLeadsToTheList) {
 TEST_F(NewScheduledGameTest, EveryPanelFitsAndCanBeLeftByMouse) {
     visit(app, "NewScheduledGame");
     const std::pair<QString, QString> panels[] = {
-        {"DateText", "close_window"},
+        {"show_date_picker", "close_window"},
         {"edit_table", "update_table_settings"},
         {"Player1", "close_window"},
         {"send_scheduled_game", "close_window"},

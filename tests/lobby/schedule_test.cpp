@@ -45,11 +45,7 @@ TEST_F(ScheduleTest, ListsGamesInLocalTimeAndShowsTheirInvitees) {
 
     app.tap("ScheduleRow_2");
     EXPECT_EQ(app.text("GameDate"), u"Monday 3/16/2026 08:30 PM"_s);
-    QStringList invitees;
-    for (const QString slot : {"Player1", "Player2", "Player3"}) {
-        invitees.append(app.text(slot + u"Name"_s) + u':' + app.text(slot + u"Status"_s));
-    }
-    EXPECT_THAT(invitees, ElementsAre(u"Bob:Declined"_s, u"Cy:Accepted"_s, u"Player:"_s));
+    EXPECT_THAT(invitees_shown(app), ElementsAre(u"Bob:Declined"_s, u"Cy:Accepted"_s, u"Player:"_s));
 }
 
 TEST_F(ScheduleTest, SaysWhyThereAreNoRows) {
@@ -66,7 +62,7 @@ TEST_F(ScheduleTest, SaysWhyThereAreNoRows) {
         EXPECT_EQ(app.texts("NoGames").join(u""), text);
         EXPECT_FALSE(app.shown("Host"));
     }
-    app.tap("NewGameButton");
+    app.tap("Change_Scene");
     EXPECT_EQ(app.scene(), u"NewScheduledGame"_s);
 }
 

@@ -29,6 +29,15 @@ inline void choose(TestApp& app, const QString& drop_down, int entry) {
     app.tap(u"Option_%1"_s.arg(entry));
 }
 
+/// "name:answer" for each of the three places in a game's details.
+inline QStringList invitees_shown(TestApp& app) {
+    QStringList invitees;
+    for (const QString slot : {"Player1", "Player2", "Player3"}) {
+        invitees.append(app.text(slot + u"Name"_s) + u':' + app.text(slot + u"Status"_s));
+    }
+    return invitees;
+}
+
 /// User 11 on Sunday 15 March 2026, 10:00 in New York. Bob (12) is an offline friend and Cy (13) and Di (14)
 /// are online ones.
 struct SchedulingTest : AppTest {

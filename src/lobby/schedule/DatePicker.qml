@@ -60,17 +60,19 @@ Popup {
                 id: grid
 
                 readonly property bool startWeekFromSunday: true
+                readonly property real rowHeight: 54
+                property int dayOffset
                 property int selectedSlot
                 property int currentDaySlot
 
                 name: "grid"
                 width: parent.width
-                height: days.height + 12
+                height: 6 * rowHeight + 12
                 color: Theme.night
 
                 Grid {
-                    id: days
-                    anchors.centerIn: parent
+                    x: 4
+                    y: 6
                     columns: 7
 
                     Repeater {
@@ -81,6 +83,8 @@ Popup {
 
                             number: index + 1
                             width: (grid.width - 8) / 7
+                            // A month that begins on a Sunday would otherwise open with an empty week.
+                            height: grid.dayOffset === 7 && number <= 7 ? 0 : grid.rowHeight
                             mark: picker.mark
                             selected: number === grid.selectedSlot
                             today: number === grid.currentDaySlot
@@ -91,10 +95,10 @@ Popup {
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 10
+                spacing: 8
 
-                Heading { name: "label_dayOfWeek"; color: picker.mark }
-                Heading { name: "label_dayNumber"; color: picker.mark }
+                Label { name: "label_dayOfWeek"; fontSize: Theme.large; bold: true; color: picker.mark }
+                Label { name: "label_dayNumber"; fontSize: Theme.large; bold: true; color: picker.mark }
             }
         }
     }

@@ -12,7 +12,6 @@ TapArea {
     property bool today: false
 
     name: "Slot_" + number
-    height: 54
     handler: "evtListener_DaySelected"
     argument: number
 

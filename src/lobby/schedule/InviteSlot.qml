@@ -9,7 +9,7 @@ TapArea {
     readonly property bool filled: friendName.text !== ""
 
     name: "Player" + slot
-    height: 112
+    height: 124
     label: filled ? friendName.text : "Invite a friend"
     handler: "add_friend"
     argument: slot
@@ -25,7 +25,7 @@ TapArea {
         y: 8
         anchors.horizontalCenter: parent.horizontalCenter
         visible: place.filled
-        width: 70
+        width: 78
     }
 
     Icon {

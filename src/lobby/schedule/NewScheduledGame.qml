@@ -15,20 +15,32 @@ Page {
             x: 20
             y: board.headerHeight
             width: board.width - 2 * x
-            spacing: 18
+            spacing: 26
 
             FormSection {
                 icon: "clock"
                 caption: "When"
 
                 Button {
-                    name: "DateText"
                     width: parent.width
-                    height: 52
+                    height: 56
                     kind: Button.Secondary
-                    icon: "calendar"
-                    fontSize: 24
+                    label: date.text
                     handler: "show_date_picker"
+
+                    Label {
+                        id: date
+                        name: "DateText"
+                        anchors.fill: parent
+                        fontSize: 24
+                        bold: true
+                    }
+
+                    Icon {
+                        anchors { right: parent.right; margins: 14; verticalCenter: parent.verticalCenter }
+                        glyph: "calendar"
+                        tint: Theme.brassLight
+                    }
                 }
 
                 ButtonRow {
@@ -114,8 +126,8 @@ Page {
                 Label {
                     name: "TableSettingsDisplay"
                     width: parent.width
-                    height: 98
-                    fontSize: Theme.caption
+                    height: 104
+                    fontSize: 20
                     align: Text.AlignLeft
                     color: Theme.muted
                     wrap: true

@@ -8,14 +8,13 @@ Page {
         id: board
         name: "MainCanvas"
         title: "Scheduled Games"
-        headerHeight: height - view.height
+        headerHeight: height - games.height
 
         IconButton {
-            name: "NewGameButton"
             x: board.width - width - 14
             y: (board.headerHeight - height) / 2
             visible: games.count > 0
-            width: Math.min(52, board.headerHeight - 8)
+            width: Math.min(52, board.headerHeight - 18)
             icon: "calendar-add"
             label: "Schedule a game"
             handler: "Change_Scene"
@@ -31,7 +30,7 @@ Page {
             ScrollList {
                 id: games
                 name: "ScrollViewContainer"
-                anchors { fill: parent; margins: 4; topMargin: 0 }
+                anchors { fill: parent; leftMargin: 4; rightMargin: 4; topMargin: 14 }
 
                 ScheduleRow {}
             }
@@ -43,7 +42,6 @@ Page {
                 hint: "Games that you host or are invited to appear here."
 
                 Button {
-                    name: "NewGameButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 320
                     icon: "calendar-add"

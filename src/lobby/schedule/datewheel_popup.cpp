@@ -79,6 +79,7 @@ void DatewheelPopup::updateCalendar() {
 }
 
 void DatewheelPopup::populateAllSlot() {
+    grid.set("dayOffset", currentTime.dayOffset);
     for (int numSlot = 1; numSlot <= max_day_slots; ++numSlot) {
         const int day = getDayInSlot(numSlot);
         slot(numSlot).set_text(day >= 1 && day <= currentTime.totalDays ? QString::number(day) : QString());
