@@ -45,6 +45,7 @@ TapArea {
     Label {
         id: caption
         name: "Text"
+        visible: text !== ""
         x: glyph.x + glyph.room
         y: (button.height - height) / 2 + (button.pressed ? 1.5 : 0)
         width: button.text ? Math.min(metrics.advanceWidth + 2, button.width - glyph.room - button.fontSize * 0.8) : 0
