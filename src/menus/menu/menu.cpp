@@ -163,7 +163,7 @@ void Menu::Click_Join() {
     if (right_length && is_sendable(code)) {
         join_game(code);
     } else if (!code.isEmpty()) {
-        ErrorPopup.show();
+        show_error();
     }
 }
 

@@ -28,6 +28,7 @@ private:
     void OnButton(const QString& action);
     void Play_Computer();
     void Click_Join();
+    void show_error() { ErrorPopup.show(); }
     void Click_Profile();
     void join_game(const QString& code);
     void toggle_sound(bool on);
