@@ -6,6 +6,7 @@
 #include "menus/menu/menu.h"
 #include "menus/options/options.h"
 #include "menus/profile/profile.h"
+#include "menus/stats/stats.h"
 
 namespace meldhaven {
 
@@ -17,6 +18,7 @@ SceneList menus_scenes() {
         scene_entry<Menu>("Menu", "Menus/Menu.qml"),
         scene_entry<options>("Options", "Menus/Options.qml"),
         scene_entry<Profile>("Profile", "Menus/Profile.qml"),
+        scene_entry<Stats>("Stats", "Menus/Stats.qml"),
     };
 }
 

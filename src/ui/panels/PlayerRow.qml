@@ -9,6 +9,7 @@ Tile {
     default property alias buttons: buttons.data
     // The row is named `<templateName>_<user id>`.
     property string templateName: "PlayerRow"
+    property alias pictureName: picture.name
     property alias nameName: displayName.name
     property alias nameSize: displayName.fontSize
     // Runs with the player's id on a tap on the picture or the name.

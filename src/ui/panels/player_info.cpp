@@ -9,6 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace meldhaven {
 
+void open_player_page(const Platform& platform, QString display_name, int user_id) {
+    const QString name = QString::fromLatin1(QUrl::toPercentEncoding(display_name.replace(u' ', u'-')));
+    platform.device.open_url(
+        platform.settings.web_page(u"player-profile/"_s + name + u'-' + QString::number(user_id)));
+}
+
 void PlayerInfo::show(const PlayerClass& player, int id) {
     closing_.stop();
     ID = id;
@@ -37,10 +43,7 @@ Routine PlayerInfo::close_later() {
 }
 
 void PlayerInfo::open_profile_page() const {
-    const QString name =
-        QString::fromLatin1(QUrl::toPercentEncoding(PlayerInfoName.text().replace(u' ', u'-')));
-    platform().device.open_url(
-        platform().settings.web_page(u"player-profile/"_s + name + u'-' + QString::number(ID)));
+    open_player_page(platform(), PlayerInfoName.text(), ID);
 }
 
 PlayerConfirm::PlayerConfirm(Scene& scene, const char* panel_name)

@@ -1,0 +1,90 @@
+// The statistics screen. See stats.h.
+import QtQuick
+import Meldhaven.Ui
+
+Page {
+    Heading {
+        anchors { bottom: page.top; bottomMargin: page.at.y < 0 ? 14 : 2; horizontalCenter: parent.horizontalCenter }
+        text: "Statistics"
+        fontSize: Theme.title
+    }
+
+    Panel {
+        id: page
+        name: "StatsCanvas"
+
+        Avatar {
+            id: user
+            name: "UserAvatar"
+            x: Theme.gap
+            y: 14
+            width: 64
+        }
+
+        Label {
+            name: "PlayerName"
+            anchors { left: user.right; right: link.left; margins: 14; verticalCenter: user.verticalCenter }
+            fontSize: Theme.large
+            align: Text.AlignLeft
+            bold: true
+        }
+
+        Button {
+            id: link
+            anchors { right: parent.right; margins: Theme.gap; verticalCenter: user.verticalCenter }
+            width: 150
+            height: 48
+            kind: Button.Secondary
+            icon: "globe"
+            text: "My Page"
+            fontSize: Theme.body
+            handler: "link_click"
+        }
+
+        Row {
+            id: tabs
+            anchors { top: user.bottom; left: user.left; right: link.right }
+
+            Tab { name: "OnlineToggle"; markName: "OnlineArrow"; width: tabs.width / 3; text: "Online"; handler: "online_tab_click" }
+            Tab { name: "OfflineToggle"; markName: "OfflineArrow"; width: tabs.width / 3; text: "Offline"; handler: "offline_tab_click" }
+            Tab { name: "LeaderToggle"; markName: "LeaderArrow"; width: tabs.width / 3; text: "Leaders"; handler: "leader_tab_click" }
+        }
+
+        Item {
+            anchors { top: tabs.bottom; bottom: parent.bottom; left: parent.left; right: parent.right; margins: Theme.gap }
+
+            StatsOnlineTab { anchors.fill: parent }
+            StatsOfflineTab { anchors.fill: parent; userAvatarId: user.avatarId }
+            StatsLeadersTab { anchors.fill: parent }
+        }
+    }
+
+    MenuButton { id: menuButton }
+    TopMenu { atLeft: menuButton.anchor.x === 0 }
+
+    PenaltyPopups { anchors.fill: parent; z: 10 }
+
+    PlayerInfoPanel {
+        showsTrend: true
+        closeHandler: "close_player_info"
+
+        Button {
+            name: "FriendButton"
+            width: parent.width
+            icon: "person-add"
+            text: "Add Friend"
+            handler: "Add_Friend_Click"
+        }
+
+        Button {
+            width: parent.width
+            kind: Button.Secondary
+            icon: "globe"
+            text: "View Online"
+            handler: "view_online"
+        }
+    }
+
+    PlayerConfirm { name: "AddFriend" }
+    MessagePopup { buttonHandler: "close_error" }
+}

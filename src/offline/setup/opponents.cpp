@@ -1,0 +1,94 @@
+#include "offline/setup/opponents.h"
+
+#include "foundation/common.h"
+
+using namespace Qt::StringLiterals;
+
+namespace meldhaven {
+namespace {
+
+struct Layout {
+    QSizeF panel_size;
+    double panel_y;
+    double first_row_y;
+    double buttons_y;
+    /// Where the buttons stand while both are shown.
+    double back_x;
+    double continue_x;
+};
+
+constexpr std::array<Layout, 4> layouts{{
+    {{475, 825}, -15, 230, -340, -115, 85},
+    {{550, 875}, -35, 235, -365, -115, 85},
+    {{600, 900}, -35, 245, -375, -115, 85},
+    {{900, 900}, 0, 215, -350, -120, 105},
+}};
+
+} // namespace
+
+Opponents::Opponents(Scene& scene) : Controller(scene), choice_(scene, u"Opponents"_s, LocalSeat::opponent1) {
+    bind("OnButton", [this](const QString& opponent_name) { OnButton(opponent_name); });
+    bind("Back", [this] { Back(); });
+    bind("Continue", [this] { Continue(); });
+    remove_partner();
+}
+
+void Opponents::size_objects() {
+    const Layout& layout = layouts[setup_band(aspect())];
+    choice_.size_objects(OpponentsPanel, layout.panel_size, layout.first_row_y);
+    OpponentsPanel.set_local_position({0, layout.panel_y});
+    BackButton.set_local_position({both_chosen() ? layout.back_x : 0, layout.buttons_y});
+    ContinueButton.set_local_position({both_chosen() ? layout.continue_x : 0, layout.buttons_y});
+}
+
+void Opponents::remove_partner() {
+    if (SceneObject* tile =
+            choice_.tile(Common::get_xml_data(prefs().get_string("current_game"), "partner"))) {
+        tile->hide();
+    }
+}
+
+void Opponents::OnButton(const QString& opponent_name) {
+    if (selected_opponents.contains(opponent_name)) {
+        DeSelect(opponent_name);
+    } else {
+        if (both_chosen()) {
+            const QString earliest = selected_opponents.first();
+            DeSelect(earliest);
+        }
+        Select(opponent_name);
+    }
+    ContinueButton.set_shown(both_chosen());
+    size_objects();
+    click();
+}
+
+void Opponents::Select(const QString& opponent_name) {
+    choice_.tile(opponent_name)->set("selected", true);
+    selected_opponents.append(opponent_name);
+}
+
+void Opponents::DeSelect(const QString& opponent_name) {
+    choice_.tile(opponent_name)->set("selected", false);
+    selected_opponents.removeOne(opponent_name);
+}
+
+void Opponents::Back() {
+    click();
+    load_scene(u"Partner"_s);
+}
+
+void Opponents::Continue() {
+    if (button_clicked || !both_chosen()) {
+        return;
+    }
+    button_clicked = true;
+    click();
+    const QString lines = u"<opponent1>%1</opponent1>\n<opponent2>%2</opponent2>\n"_s.arg(
+        selected_opponents.first(), selected_opponents.last());
+    prefs().set_string("current_game", prefs().get_string("current_game") + lines);
+    prefs().save();
+    load_scene(u"Table"_s);
+}
+
+} // namespace meldhaven
