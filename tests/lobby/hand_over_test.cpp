@@ -1,5 +1,4 @@
 // Whole apps and the service, from the table list or a game code to the door of the online table.
-#include "foundation/seat_records.h"
 #include "lobby/room_testing.h"
 
 namespace meldhaven {
@@ -7,25 +6,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
-
-/// The saved seat records by local seat.
-PerSeat<PlayerClass> seats_saved_by(const TestApp& app) {
-    const std::vector<PlayerClass> players = read_seat_records(app.saved["Players"].toString());
-    EXPECT_EQ(players.size(), 4u);
-    PerSeat<PlayerClass> seats;
-    for (const PlayerClass& player : players) {
-        seats[local_seat(player.local_position).value()] = player;
-    }
-    return seats;
-}
-
-QStringList names_around(const TestApp& app) {
-    QStringList names;
-    for (const PlayerClass& player : seats_saved_by(app)) {
-        names.append(player.display_name);
-    }
-    return names;
-}
 
 struct HandOver : RoomTest {};
 

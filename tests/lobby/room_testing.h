@@ -1,6 +1,7 @@
 // What the tests of the table list and the waiting rooms share.
 #pragma once
 
+#include "foundation/seat_records.h"
 #include "support/online_games.h"
 #include "support/testing.h"
 
@@ -9,8 +10,7 @@ namespace meldhaven {
 /// A logged-in app on which the screens beyond the rooms are blank.
 struct RoomApp : TestApp {
     RoomApp(World& world, const QString& name)
-        : TestApp(world, scenes_with_blank({"OnlineGame", "Login", "Profile", "NewScheduledGame"})),
-          id(log_in_as(name)) {}
+        : TestApp(world, scenes_with_blank({"OnlineGame", "Login", "Profile"})), id(log_in_as(name)) {}
 
     /// From now on the endpoint's replies arrive that long after their requests left.
     void delay(const QString& endpoint, Seconds round_trip) {
@@ -43,6 +43,25 @@ inline QString listed(int user_id, const QString& name, int seat, int avatar_id 
         .arg(name)
         .arg(avatar_id)
         .arg(seat);
+}
+
+/// The saved seat records by local seat.
+inline PerSeat<PlayerClass> seats_saved_by(const TestApp& app) {
+    const std::vector<PlayerClass> players = read_seat_records(app.saved["Players"].toString());
+    EXPECT_EQ(players.size(), 4u);
+    PerSeat<PlayerClass> seats;
+    for (const PlayerClass& player : players) {
+        seats[local_seat(player.local_position).value()] = player;
+    }
+    return seats;
+}
+
+inline QStringList names_around(const TestApp& app) {
+    QStringList names;
+    for (const PlayerClass& player : seats_saved_by(app)) {
+        names.append(player.display_name);
+    }
+    return names;
 }
 
 } // namespace meldhaven

@@ -1,6 +1,7 @@
 #include "lobby/schedule/board_screen.h"
 
 #include "ui/bands.h"
+#include "ui/panels/menu_button.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,7 +9,6 @@ namespace meldhaven {
 namespace {
 
 constexpr std::array band_names{"Super thin...", "Normal Verticle", "Middle", "Horzontal"};
-constexpr std::size_t first_roomy_band = 2;
 
 } // namespace
 
@@ -26,9 +26,7 @@ QString BoardScreen::band_name() const {
 }
 
 void BoardScreen::place_menu_button() {
-    const bool at_left = band() < first_roomy_band;
-    MenuButton.set_anchor(at_left ? QPointF(0, 1) : QPointF(1, 1));
-    MenuButton.set_anchored_position(at_left ? QPointF(55, -50) : QPointF(-55, -50));
+    meldhaven::place_menu_button(MenuButton, aspect());
 }
 
 void BoardScreen::open_menu() const {
