@@ -12,6 +12,9 @@ namespace {
 constexpr double handling_loudness = -26;
 constexpr double signal_loudness = -22;
 
+// Qt closes a clip's stream before the device has played all of it, which would swallow a short sound.
+constexpr double run_out = 0.25;
+
 // All tunes are in C major, so that two which overlap still agree.
 constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00, A4 = 440.00;
 constexpr double C5 = 523.25, D5 = 587.33, E5 = 659.26, G5 = 783.99, A5 = 880.00;
@@ -19,6 +22,7 @@ constexpr double C6 = 1046.50, E6 = 1318.51;
 
 Track handling(Track track) {
     track.set_loudness(handling_loudness);
+    track.add_silence(run_out);
     return track;
 }
 
@@ -124,14 +128,13 @@ Track knuckles() {
     return track;
 }
 
-/// Five seconds, the longest that a turn's warning lasts, growing more urgent.
+/// The last five seconds of a turn, growing more urgent.
 Track ticking_clock() {
     constexpr int ticks = 10;
     Track track;
     for (int tick = 0; tick < ticks; ++tick) {
         knock(track, {0.5 * tick, tick % 2 == 0 ? 1150.0 : 880.0, 0.07, 0.6 + 0.4 * tick / ticks});
     }
-    track.mix(0, 0.5 * ticks, [](double) { return 0.0; });
     return track;
 }
 

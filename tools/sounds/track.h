@@ -21,6 +21,7 @@ public:
         }
     }
 
+    void add_silence(double length) { samples_.resize(samples_.size() + samples_in(length)); }
     /// Adds the faint echoes of a small room.
     void add_room();
     /// Scales the track so that its loudest moment is this many decibels from full scale.
