@@ -23,13 +23,12 @@ constexpr QSize icon_size{128, 128};
 /// The rest is left for the title bar and some air.
 constexpr double share_of_screen = 0.92;
 
-void show_window(Stage& stage) {
+void set_up_window(Stage& stage) {
     const QSize room = stage.screen()->availableSize() * share_of_screen;
     stage.resize(stage.size().scaled(room.boundedTo(stage.size()), Qt::KeepAspectRatio));
     stage.setMinimumSize(smallest_window);
     stage.setTitle(QGuiApplication::applicationName());
     stage.setIcon(QPixmap::fromImage(art::paint(u"app-icon"_s, icon_size)));
-    stage.show();
 }
 
 } // namespace
@@ -45,8 +44,10 @@ int main(int argc, char** argv) try {
 
     RealClock clock;
     const DesktopApp app({.settings = settings}, clock);
+    set_up_window(app.stage());
     app.stage().load_scene(u"Menu"_s);
-    show_window(app.stage());
+    // After the scene has loaded, so that the first frame is the menu and not an empty window.
+    clock.call_after(0s, [&] { app.stage().show(); });
     return application->exec();
 } catch (const std::exception& error) {
     std::cerr << "meldhaven: " << error.what() << '\n';
