@@ -1,5 +1,6 @@
 #include "offline/scenes.h"
 
+#include "offline/game/maingame.h"
 #include "offline/setup/opponents.h"
 #include "offline/setup/partner.h"
 #include "offline/setup/scoring.h"
@@ -11,6 +12,7 @@ SceneList offline_scenes() {
         scene_entry<Opponents>("Opponents", "Offline/Opponents.qml"),
         scene_entry<Partner>("Partner", "Offline/Partner.qml"),
         scene_entry<Scoring>("Scoring", "Offline/Scoring.qml"),
+        scene_entry<maingame>("Table", "Offline/MainGame.qml"),
     };
 }
 

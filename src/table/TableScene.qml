@@ -10,6 +10,7 @@ Page {
     property string seatHandler
     // Goes at the bottom of the log panel.
     property alias logFooter: log.footer
+    readonly property bool menuAtLeft: menuButton.anchor.x === 0
 
     background: "table/0"
 
@@ -22,7 +23,8 @@ Page {
     SeatPanel {
         name: "PlayerPanel"
         seat: 1
-        anchor: Qt.point(0.5, 0)
+        // A little below the edge, so that a raised card stays clear of the directions.
+        anchor: Qt.point(0.5, -0.009)
         areaName: "PlayerHandArea"
 
         SceneObject { name: "PlayerPassArea"; at: Qt.point(0, 400) }
@@ -38,18 +40,19 @@ Page {
 
     SceneObject { name: "TrickArea"; at: Qt.point(0, 100) }
 
-    Label { name: "userDirections"; width: table.width - 24; bold: true }
+    Label { name: "userDirections"; pivot: Qt.point(0.5, 0.42); width: table.width - 24; bold: true }
     Label { name: "SubDirections"; width: table.width - 24; fontSize: Theme.large; color: Theme.brassLight }
 
     Button { name: "PassCardsButton"; width: 250; visible: false; text: "Pass Cards"; icon: "swap"; handler: "pass_cards_click" }
 
     IconButton { name: "GameLogButton"; anchor: Qt.point(1, 0); at: Qt.point(-58, 58); width: 72; icon: "log"; label: "Game log"; handler: "show_log" }
 
-    BidWidget {}
+    // On a narrow table it covers the opponents wholly, not by halves.
+    BidWidget { width: table.width < 700 ? table.width - 6 : 450 }
     TrumpWidget {}
     MeldWidget {}
 
-    IconButton { name: "MenuButton"; framed: false; icon: "menu"; label: "Menu"; handler: "menu_click" }
+    IconButton { id: menuButton; name: "MenuButton"; pivot: Qt.point(0.5, 0.64); framed: false; icon: "menu"; label: "Menu"; handler: "menu_click" }
 
     GameLogPanel { id: log }
     MeldDetailPanel {}

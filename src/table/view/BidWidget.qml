@@ -13,7 +13,6 @@ Panel {
     }
 
     name: "BidWidget"
-    width: 450
     height: 300
     visible: false
 

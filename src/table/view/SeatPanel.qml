@@ -13,6 +13,7 @@ SceneObject {
     property real nameSqueeze: 1
     // The user's team has its plates beside the pictures; at the screen's sides there is room only below.
     readonly property bool wide: seat % 2 === 1
+    readonly property real lift: seat === 1 ? 8 : 0
 
     width: wide ? 280 : 180
     height: wide ? 96 : 190
@@ -35,7 +36,7 @@ SceneObject {
     Picture {
         id: bar
         name: "Bar"
-        at: panel.wide ? Qt.point(30, 0) : Qt.point(-10, -68)
+        at: panel.wide ? Qt.point(30, panel.lift) : Qt.point(-10, -68)
         width: panel.wide ? 220 : 172
         height: panel.wide ? 58 : 50
         stretch: true
@@ -81,7 +82,7 @@ SceneObject {
     Avatar {
         id: avatar
         name: "Avatar"
-        at: Qt.point(panel.wide ? -84 : -10, 0)
+        at: Qt.point(panel.wide ? -84 : -10, panel.lift)
         width: 92
         ring: panel.lit ? "ring/gold" : "ring/blue"
         inner: panel.lit ? "inner/blue" : "inner/gray"
@@ -93,7 +94,7 @@ SceneObject {
 
     SceneObject {
         name: "NameDisplay"
-        at: panel.wide ? Qt.point(46, -2) : Qt.point(20, -70)
+        at: panel.wide ? Qt.point(46, panel.lift - 2) : Qt.point(20, -70)
         width: panel.wide ? 165 : 225
         height: 100
 

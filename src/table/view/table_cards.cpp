@@ -24,6 +24,9 @@ void TableCards::size_areas() {
     get_Zone(LocalSeat::user).set_local_position({0, layout_.hand_area_y});
     PlayerPassArea.set_local_position({0, layout_.pass_area_y});
     TrickArea.set_local_position({0, layout_.trick_area_y});
+    if (dealer_) {
+        place_deck(*dealer_);
+    }
 }
 
 void TableCards::sort_hands() {
@@ -110,11 +113,13 @@ void TableCards::stack_deck(double first_offset, double offset_step) {
 }
 
 void TableCards::place_deck(LocalSeat dealer) {
+    dealer_ = dealer;
     DeckArea.reparent_in_place(*static_cast<SceneObject*>(get_Zone(dealer).parentItem()));
     DeckArea.set_local_position(deck_position(aspect(), dealer, state_.rules.double_deck));
 }
 
 void TableCards::return_deck_area() {
+    dealer_.reset();
     DeckArea.reparent(CardsLayer);
     DeckArea.set_scale(1);
     DeckArea.set_local_position({0, 0});

@@ -86,6 +86,7 @@ private:
                                         &find("PartnerCardsArea"), &find("Opponent2CardsArea")}};
     std::vector<Card*> objects_;
     CardLayout layout_;
+    std::optional<LocalSeat> dealer_;
 };
 
 } // namespace meldhaven

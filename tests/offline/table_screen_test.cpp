@@ -1,0 +1,101 @@
+#include "offline/table_fixture.h"
+#include "support/screen_query.h"
+
+namespace meldhaven {
+namespace {
+
+using testing::IsEmpty;
+
+struct TableScreen : OfflineTableTest {
+    void expect_every_card_and_message_in_the_clear() {
+        for (const int width : {432, 540, 720, 960, 1280, 1706}) {
+            SCOPED_TRACE(std::to_string(hand_on_screen().size()) + " cards, " + std::to_string(width) +
+                         " wide");
+            app.resize({width, 960});
+            EXPECT_THAT(app.layout_faults(), IsEmpty());
+            const QRectF message = rect_of(app.object("userDirections"));
+            for (Card* card : hand_on_screen()) {
+                const QRectF rect = rect_of(*card);
+                EXPECT_EQ(rect_on_screen(*card), rect);
+                EXPECT_FALSE(rect.intersects(message));
+                const QRectF index(rect.topLeft(), QSizeF(rect.width() * 0.36, rect.height() * 0.45));
+                for (Card* other : hand_on_screen().sliced(hand_on_screen().indexOf(card) + 1)) {
+                    EXPECT_FALSE(rect_of(*other).intersects(index));
+                }
+                EXPECT_TRUE(uncovered_point(*card));
+            }
+        }
+    }
+};
+
+TEST_F(TableScreen, EveryCardCanBeReadAndTappedInEveryWindow) {
+    for (const bool double_deck : {false, true}) {
+        resume(game_at(Phase::dealt, LocalSeat::user, double_deck));
+        ASSERT_TRUE(app.shown("BidWidget"));
+        expect_every_card_and_message_in_the_clear();
+
+        resume(game_at(Phase::auction_won, LocalSeat::user, double_deck));
+        play_until([&] { return table().selected_cards.size() == 4; });
+        EXPECT_EQ(hand_on_screen().size(), hand_size(double_deck) + 4);
+        expect_every_card_and_message_in_the_clear();
+    }
+}
+
+TEST_F(TableScreen, TheBidStaysBetweenTheNextRaiseAndTheCap) {
+    app.prefs.set_int("minBid", 145);
+    app.prefs.set_int("bidIncrement", 3);
+    resume(game_at(Phase::dealt));
+    app.tap("Minus_Button");
+    EXPECT_EQ(app.text("Bid_Text"), "145");
+    for (int taps = 0; taps < 4; ++taps) {
+        app.tap("Plus_Button");
+    }
+    app.tap("Bid_Button");
+    app.wait(10s);
+    EXPECT_EQ(app.text("PlayerPanel/NameDisplay/PlayerName"), "Player (151)");
+    EXPECT_EQ(app.text("PartnerPanel/NameDisplay/PlayerName"), "Wrenna (P)");
+    EXPECT_TRUE(app.shown("TrumpWidget"));
+}
+
+TEST_F(TableScreen, AFifthPickReplacesTheOldestAndPicksSurviveAResize) {
+    resume(game_at(Phase::auction_won, LocalSeat::partner));
+    const QList<Card*> hand = hand_on_screen();
+    const QPointF resting_place = hand[1]->local_position();
+    for (Card* card : hand.first(5)) {
+        app.tap(*card);
+    }
+    EXPECT_FALSE(hand[0]->highlighted());
+    EXPECT_TRUE(app.shown("PassCardsButton"));
+
+    app.resize(wide_window);
+    app.resize({540, 960});
+    app.tap(*hand[1]);
+    EXPECT_EQ(hand[1]->local_position(), resting_place);
+    EXPECT_EQ(app.text("userDirections"), "Select 4 cards to discard");
+    EXPECT_FALSE(app.shown("PassCardsButton"));
+}
+
+TEST_F(TableScreen, AGreyedCardCannotBePlayedAndADoubleTapPlaysOneCard) {
+    resume(game_at(Phase::tricks, LocalSeat::opponent2));
+    play_until([&] { return table().canDiscard; });
+    tap_any_card([](const Card* card) { return !card->isenabled(); });
+    EXPECT_EQ(table().trickcards.size(), 1U);
+    tap_any_card([](const Card* card) { return card->isenabled(); });
+    tap_any_card([](const Card* card) { return card->isenabled(); });
+    EXPECT_EQ(table().trickcards.size(), 2U);
+}
+
+TEST_F(TableScreen, AMeldStaysFiveSecondsOrWhileItsDetailIsRead) {
+    resume(game_at(Phase::melds));
+    app.tap("SC_Meld");
+    app.wait(4.9s);
+    app.tap("MeldInfoButton");
+    app.wait(60s);
+    EXPECT_TRUE(app.text("MeldWidget/MeldText").startsWith("You have"));
+    app.back();
+    app.wait(0.6s);
+    EXPECT_TRUE(app.text("MeldWidget/MeldText").startsWith("Quenby has"));
+}
+
+} // namespace
+} // namespace meldhaven
