@@ -1,0 +1,24 @@
+// The ready-made remarks that a player is offered after a hand.
+#pragma once
+
+#include "rules/scoring.h"
+
+namespace meldhaven {
+
+using Phrases = std::array<QStringView, 4>;
+
+struct FinishedHand {
+    GameRules rules;
+    LocalSeat high_bidder = LocalSeat::user;
+    int bid = 0;
+    Trump trump;
+    PerTeam<TeamPoints> points;
+    bool surrendered = false;
+    /// With this hand counted.
+    PerTeam<int> scores;
+    bool ends_game = false;
+};
+
+Phrases chat_suggestions(const FinishedHand& hand);
+
+} // namespace meldhaven
