@@ -2,7 +2,7 @@
 
 #include "rules/tricks.h"
 
-namespace meldhaven {
+namespace meldhaven::online {
 namespace {
 
 enum class Outcome { surrendered, near_miss, far_short, failed_odd, failed_even, every_trick, most_tricks, just_made, big_meld, big_hand, made_odd, made_even };
@@ -151,4 +151,4 @@ Phrases chat_suggestions(const FinishedHand& hand) {
     return phrases;
 }
 
-} // namespace meldhaven
+} // namespace meldhaven::online

@@ -3,7 +3,7 @@
 
 #include "rules/scoring.h"
 
-namespace meldhaven {
+namespace meldhaven::online {
 
 using Phrases = std::array<QStringView, 4>;
 
@@ -21,4 +21,4 @@ struct FinishedHand {
 
 Phrases chat_suggestions(const FinishedHand& hand);
 
-} // namespace meldhaven
+} // namespace meldhaven::online

@@ -3,9 +3,11 @@
 
 #include "platform/clock.h"
 
-namespace meldhaven {
+namespace meldhaven::online {
 
 inline constexpr QStringView lost_connection = u"Lost Connection, please try again later...";
+/// The code of a move that the service does not accept.
+inline constexpr int refused_code = 1;
 
 /// Which reply codes send a request again.
 enum class Refusal {
@@ -41,6 +43,7 @@ inline constexpr RequestRule check_in{.endpoint = u"m_check_in.php", .timeout = 
 inline constexpr RequestRule second_pulse{.endpoint = u"second_pulse.php", .timeout = 2s};
 inline constexpr RequestRule game_dump{.endpoint = u"send_game_dump.php"};
 inline constexpr RequestRule chat{.endpoint = u"send_chat.php"};
+inline constexpr RequestRule quit{.endpoint = u"send_i_quit.php"};
 inline constexpr RequestRule parity{.endpoint = u"send_parity.php"};
 inline constexpr RequestRule game{.endpoint = u"get_game.php", .limit = 30, .refusal = Refusal::any_error, .refusal_wait = 2s};
 inline constexpr RequestRule sync{.endpoint = u"request_sync.php", .limit = 30, .refusal = Refusal::any_error, .refusal_wait = 2s};
@@ -74,4 +77,4 @@ inline constexpr RequestRule bot_trick{.endpoint = u"send_trick.php", .timeout =
 inline constexpr RequestRule bot_turn{.endpoint = u"get_bot_turn.php", .limit = 30, .refusal = Refusal::any_error};
 
 } // namespace request
-} // namespace meldhaven
+} // namespace meldhaven::online

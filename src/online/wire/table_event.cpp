@@ -2,7 +2,7 @@
 
 #include "foundation/common.h"
 
-namespace meldhaven {
+namespace meldhaven::online {
 
 using namespace Common;
 
@@ -58,4 +58,4 @@ TableEvent read_table_event(QStringView reply, ServerSeat my_position) {
     return event;
 }
 
-} // namespace meldhaven
+} // namespace meldhaven::online

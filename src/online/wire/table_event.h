@@ -4,7 +4,7 @@
 #include "foundation/card.h"
 #include "foundation/seats.h"
 
-namespace meldhaven {
+namespace meldhaven::online {
 
 struct TableEvent {
     struct Bid {
@@ -60,4 +60,4 @@ LocalSeat read_seat(QStringView text, QAnyStringView tag, ServerSeat my_position
 /// Whether a reply or an event about a pass says that only one bidder is left.
 bool ends_bidding(QStringView pass);
 
-} // namespace meldhaven
+} // namespace meldhaven::online
