@@ -1,7 +1,7 @@
 #include "online/seating.h"
 
-#include "online/online_game.h"
 #include "foundation/seat_records.h"
+#include "online/online_game.h"
 
 namespace meldhaven::online {
 namespace {
@@ -57,7 +57,8 @@ void Seating::show_robot(LocalSeat seat, int bot_id) {
 }
 
 bool Seating::avatars_loaded() const {
-    return std::ranges::all_of(all_seats, [this](LocalSeat seat) { return view_.seats[seat].picture.loaded(); });
+    return std::ranges::all_of(all_seats,
+                               [this](LocalSeat seat) { return view_.seats[seat].picture.loaded(); });
 }
 
 void Seating::replace_bot(LocalSeat seat, int bot_id, const QString& name) {

@@ -1,7 +1,5 @@
 #include "soak/game_plan.h"
 
-#include "foundation/random.h"
-
 namespace meldhaven {
 namespace {
 
@@ -18,7 +16,8 @@ T one_of(Random& random, std::initializer_list<T> choices) {
 
 GameRules make_rules(Random& random) {
     GameRules rules = with_deck({}, happens(random, 50));
-    rules.points_to_win = rules.double_deck ? one_of(random, {150, 250, 500}) : one_of(random, {50, 100, 150});
+    rules.points_to_win =
+        rules.double_deck ? one_of(random, {150, 250, 500}) : one_of(random, {50, 100, 150});
     rules.min_bid += one_of(random, {-5, 0, 0, 5});
     rules.bid_increment = one_of(random, {1, 2, 5});
     rules.min_trick_points = one_of(random, {0, 1, 2, 5});
@@ -32,8 +31,8 @@ GameRules make_rules(Random& random) {
 PersonPlan make_person(Random& random) {
     return {.arrival = some_time(random, 2s),
             .polling_interval = happens(random, 20) ? 0.9s : 0.45s,
-            .longest_thought = one_of<Seconds>(random, {0.2s, 1s, 3s, 6s}),
-            .dozing_percent = one_of(random, {0, 2, 10})};
+            .habits = {.longest_thought = one_of<Seconds>(random, {0.2s, 1s, 3s, 6s}),
+                       .dozing_percent = one_of(random, {0, 2, 10})}};
 }
 
 /// Early times are favoured, so that the short phases before the first trick get their share.

@@ -3,11 +3,10 @@
 
 #include "foundation/seats.h"
 #include "rules/game_rules.h"
+#include "soak/auto_player.h"
 #include "support/fake_network.h"
 
 namespace meldhaven {
-
-class Random;
 
 struct Departure {
     enum class Way { leaves, falls_silent };
@@ -20,9 +19,7 @@ struct PersonPlan {
     /// When the table opens, counted from the hand-over.
     Seconds arrival;
     Seconds polling_interval;
-    Seconds longest_thought;
-    /// The share of turns on which the time runs out, or all but runs out.
-    int dozing_percent = 0;
+    Habits habits;
     std::optional<Departure> departure;
 };
 

@@ -57,20 +57,31 @@ int hand_over_game(World& world, const PerServerSeat<TestApp*>& apps, const Game
     const auto host_seat = std::ranges::find(apps, &host) - apps.begin() + 1;
     if (host_seat > 1) {
         ask(world, u"change_positions.php"_s,
-            Payload().add("game_id", game_id).add("user1_id", user_id(host)).add("user1_pos", host_seat).add("user2_id", 0).add("user2_pos", 1));
+            Payload()
+                .add("game_id", game_id)
+                .add("user1_id", user_id(host))
+                .add("user1_pos", host_seat)
+                .add("user2_id", 0)
+                .add("user2_pos", 1));
     }
     for (const ServerSeat seat : all_server_seats) {
         if (apps[seat]) {
             ask(world, u"join_game.php"_s,
-                Payload().add("version", Common::Get_Version()).add("user_id", user_id(*apps[seat])).add("game_code", code));
+                Payload()
+                    .add("version", Common::Get_Version())
+                    .add("user_id", user_id(*apps[seat]))
+                    .add("game_code", code));
         } else {
-            ask(world, u"send_add_bot.php"_s, Payload().add("game_id", game_id).add("pos", seat_number(seat)));
+            ask(world, u"send_add_bot.php"_s,
+                Payload().add("game_id", game_id).add("pos", seat_number(seat)));
         }
     }
     ask(world, u"start_game.php"_s, Payload().add("game_id", game_id));
 
-    const QString room = ask(world, u"pregame_check_in.php"_s, Payload().add("g", game_id).add("u", user_id(host)));
-    const std::vector<PlayerClass> players = read_player_list(Common::get_xml_data(room, "ps"));
+    const QString room =
+        ask(world, u"pregame_check_in.php"_s, Payload().add("g", game_id).add("u", user_id(host)));
+    const std::vector<PlayerClass> players =
+        read_player_list(Common::get_xml_data(room, "ps"), PlayerList::seats);
     for (const ServerSeat seat : all_server_seats) {
         if (TestApp* app = apps[seat]) {
             app->prefs.set_int("game_id", game_id);

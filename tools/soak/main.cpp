@@ -67,7 +67,8 @@ void play_batch(const Run& batch, bool verbose, Tally& tally, std::mutex& output
     std::cout << printed.substr(0, last_line);
     Tally part;
     if (last_line == std::string::npos || process.exitStatus() == QProcess::CrashExit ||
-        std::sscanf(&printed[last_line], "games %*d finished %d diverged %d", &part.finished, &part.diverged) != 2) {
+        std::sscanf(&printed[last_line], "games %*d finished %d diverged %d", &part.finished,
+                    &part.diverged) != 2) {
         std::cout << "seed " << batch.seed << ": the " << batch.games << " games from here crashed\n";
     }
     std::cout.flush();
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules(u"meldhaven.rules.debug=false"_s);
 
     const QCommandLineOption games(u"games"_s, u"How many games to play."_s, u"N"_s, u"10"_s);
-    const QCommandLineOption seed(u"seed"_s, u"The first game's seed; the others count on from it."_s, u"S"_s, u"1"_s);
+    const QCommandLineOption seed(u"seed"_s, u"The first game's seed; the others count on from it."_s, u"S"_s,
+                                  u"1"_s);
     const QCommandLineOption faults(u"faults"_s, u"Delay and lose messages, and let players leave."_s);
     const QCommandLineOption jobs(u"jobs"_s, u"How many processes to use; one a core unless given."_s, u"N"_s,
                                   QString::number(QThread::idealThreadCount()));
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
     parser.process(application);
 
     bool is_seed = false;
-    const Run run{parser.value(games).toInt(), parser.value(seed).toULongLong(&is_seed), parser.isSet(faults)};
+    const Run run{parser.value(games).toInt(), parser.value(seed).toULongLong(&is_seed),
+                  parser.isSet(faults)};
     const int processes = std::min(parser.value(jobs).toInt(), run.games);
     if (!is_seed || processes < 1) {
         parser.showHelp(2);
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
 
     const Tally tally = processes == 1 ? play_here(run, parser.isSet(verbose))
                                        : play_in_processes(run, processes, parser.isSet(verbose));
-    std::cout << "games " << run.games << " finished " << tally.finished << " diverged " << tally.diverged << std::endl;
+    std::cout << "games " << run.games << " finished " << tally.finished << " diverged " << tally.diverged
+              << std::endl;
     return tally.finished == run.games && tally.diverged == 0 ? 0 : 1;
 }

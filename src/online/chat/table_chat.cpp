@@ -1,7 +1,7 @@
 #include "online/chat/table_chat.h"
 
-#include "online/online_game.h"
 #include "online/chat/phrases.h"
+#include "online/online_game.h"
 
 namespace meldhaven::online {
 namespace {
@@ -17,14 +17,15 @@ TableChat::TableChat(Scene& scene, OnlineGame& game) : TablePart(scene, game) {
 }
 
 void TableChat::show_chat_suggestions(bool game_is_over) {
-    const Phrases phrases = chat_suggestions({.rules = state_.rules,
-                                              .high_bidder = state_.bidder(),
-                                              .bid = state_.current_bid,
-                                              .trump = state_.trump,
-                                              .points = {{state_.points_of(Team::user), state_.points_of(Team::opponents)}},
-                                              .surrendered = state_.surrendered,
-                                              .scores = state_.scores,
-                                              .ends_game = game_is_over});
+    const Phrases phrases =
+        chat_suggestions({.rules = state_.rules,
+                          .high_bidder = state_.bidder(),
+                          .bid = state_.current_bid,
+                          .trump = state_.trump,
+                          .points = {{state_.points_of(Team::user), state_.points_of(Team::opponents)}},
+                          .surrendered = state_.surrendered,
+                          .scores = state_.scores,
+                          .ends_game = game_is_over});
     for (std::size_t index = 0; index < phrases.size(); ++index) {
         suggestions_[index]->set_text(phrases[index].toString());
     }
@@ -61,7 +62,8 @@ Routine TableChat::display_chat(LocalSeat seat, QString text) {
         co_return;
     }
     const bool is_own = seat == LocalSeat::user;
-    Widget& target = is_own && !state_.hands[seat].empty() ? view_.seats.ChatBubble : view_.seats[seat].ChatText;
+    Widget& target =
+        is_own && !state_.hands[seat].empty() ? view_.seats.ChatBubble : view_.seats[seat].ChatText;
     play(is_own ? Sound::ChatSound2 : Sound::ChatSound);
     view_.game_log.log_chat(seat, text);
     target.set_text(text);

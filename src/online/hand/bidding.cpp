@@ -7,7 +7,8 @@ namespace meldhaven::online {
 
 void Bidding::next_bid() {
     const LocalSeat seat = state_.turn;
-    note(u"next_bid turn: %1 passed: %2...\n"_s.arg(QString::number(seat_number(seat)), flag_text(state_.passed[LocalSeat::user])));
+    note(u"next_bid turn: %1 passed: %2...\n"_s.arg(QString::number(seat_number(seat)),
+                                                    flag_text(state_.passed[LocalSeat::user])));
     state_.open_turn();
     game_.clock.start_dial(Decision::bid);
     if (seat != LocalSeat::user) {

@@ -1,7 +1,7 @@
 #include "online/hand/card_exchange.h"
 
-#include "online/online_game.h"
 #include "foundation/card_list.h"
+#include "online/online_game.h"
 #include "table/steps/exchange_steps.h"
 
 namespace meldhaven::online {

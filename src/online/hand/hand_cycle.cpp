@@ -1,7 +1,7 @@
 #include "online/hand/hand_cycle.h"
 
-#include "online/online_game.h"
 #include "foundation/card_list.h"
+#include "online/online_game.h"
 #include "table/steps/deal_steps.h"
 #include "table/steps/result_steps.h"
 
@@ -62,7 +62,8 @@ Routine HandCycle::Get_Game() {
             co_return co_await deal_cards(seat_in(reply->text, "dealer"));
         }
         if (!game_.requests.count_failure(request::game)) {
-            co_return game_.watchdog.give_up(u"Invalid Deck Count...%1"_s.arg(state_.Deck.size()), lost_connection);
+            co_return game_.watchdog.give_up(u"Invalid Deck Count...%1"_s.arg(state_.Deck.size()),
+                                             lost_connection);
         }
     }
 }
@@ -76,7 +77,8 @@ bool HandCycle::update_game(const Reply& reply) {
     const QString ids = reply.data("deck");
     state_.Deck = Common::removeDuplicates(Common::Card_List_From_CSV(ids, deck(true)));
     const Cards& cards = state_.deck_in_use();
-    if (state_.Deck.size() != cards.size() || std::ranges::max(state_.Deck, {}, &CardValue::id).id != cards.back().id) {
+    if (state_.Deck.size() != cards.size() ||
+        std::ranges::max(state_.Deck, {}, &CardValue::id).id != cards.back().id) {
         return false;
     }
     for (CardValue& card : state_.Deck) {

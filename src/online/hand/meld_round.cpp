@@ -1,7 +1,7 @@
 #include "online/hand/meld_round.h"
 
-#include "online/online_game.h"
 #include "foundation/card_list.h"
+#include "online/online_game.h"
 #include "table/steps/meld_steps.h"
 
 namespace meldhaven::online {

@@ -95,7 +95,9 @@ void TrickPlay::Send_End_Trick(EarlyEnd end) {
                                  .add("trickpoints", state_.trickpoints)
                                  .add("surrender", end == EarlyEnd::surrender)
                                  .add("takerest", end == EarlyEnd::take_rest));
-    errand.wanted = [this] { return state_.trickcards.empty() || state_.trickcards.size() == seat_count - 1; };
+    errand.wanted = [this] {
+        return state_.trickcards.empty() || state_.trickcards.size() == seat_count - 1;
+    };
     game_.requests.report(request::end_trick, errand);
 }
 

@@ -1,7 +1,7 @@
 #include "online/moves/robots.h"
 
-#include "online/online_game.h"
 #include "foundation/card_list.h"
+#include "online/online_game.h"
 #include "rules/computer_exchange.h"
 #include "rules/computer_play.h"
 #include "rules/computer_trump.h"
@@ -13,11 +13,13 @@ Cards cards_to_pass(const OnlineState& state, LocalSeat giver) {
     if (giver == state.bidder()) {
         return computer_choose_cards_to_pass_back(hand, state.trump);
     }
-    return computer_choose_cards_to_pass(hand, state.hands[partner_of(giver)], online_pass_skill, state.trump);
+    return computer_choose_cards_to_pass(hand, state.hands[partner_of(giver)], online_pass_skill,
+                                         state.trump);
 }
 
 CardValue card_to_play(const OnlineState& state, LocalSeat seat) {
-    return computer_choose_trick(seat, state.hands, state.trickcards, state.trump, state.rules.must_throw_higher);
+    return computer_choose_trick(seat, state.hands, state.trickcards, state.trump,
+                                 state.rules.must_throw_higher);
 }
 
 void Robots::bid(LocalSeat seat) {
@@ -34,7 +36,8 @@ void Robots::name_trump(LocalSeat seat) {
 }
 
 void Robots::pass_cards(LocalSeat seat) {
-    make_move(send_or_ask(request::pass_cards, from(seat).add("cards", Common::Card_List_CSV(cards_to_pass(state_, seat)))));
+    make_move(send_or_ask(request::pass_cards,
+                          from(seat).add("cards", Common::Card_List_CSV(cards_to_pass(state_, seat)))));
 }
 
 void Robots::play_card(LocalSeat seat) {
@@ -116,16 +119,20 @@ void Robots::ask_whose_turn() {
     query_ = start(Get_Bot_Turn());
 }
 
-/// Every turn that opens later is played as it opens, so the answer matters only for the one that is open now.
+/// Every turn that opens later is played as it opens, so the answer matters only for the one that is open
+/// now.
 Routine Robots::Get_Bot_Turn() {
     const int turn_number = state_.turn_number;
-    const auto robot_still_waits = [&] { return state_.is_open(turn_number) && state_.is_robot(state_.turn); };
+    const auto robot_still_waits = [&] {
+        return state_.is_open(turn_number) && state_.is_robot(state_.turn);
+    };
     bool has_asked = false;
     const Errand errand{
-        .payload = [&] {
-            has_asked = true;
-            return game_.requests.from_user();
-        },
+        .payload =
+            [&] {
+                has_asked = true;
+                return game_.requests.from_user();
+            },
         .prepare = [this] { return wait_while([this] { return state_.turn_in_progress; }, 0.25s); },
         .wanted = [&] { return !has_asked || robot_still_waits(); }};
 
@@ -153,7 +160,9 @@ void Robots::handle_get_bot_turn(const Reply& reply) {
     }
     if (names_turn("trick_turn")) {
         view_.highlight_player_turn();
-        if (seat != LocalSeat::user) { game_.tricks.await_card_of(seat); }
+        if (seat != LocalSeat::user) {
+            game_.tricks.await_card_of(seat);
+        }
     }
     if (names_turn("trump_turn")) {
         state_.high_bidder = seat;

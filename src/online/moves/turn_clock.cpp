@@ -17,7 +17,8 @@ constexpr Seconds time_is_up_pause = 0.75s;
 } // namespace
 
 int TurnClock::time_limit(Decision decision) const {
-    return decision == Decision::card && state_.rules.double_deck ? double_deck_card_limit : time_limits[decision];
+    return decision == Decision::card && state_.rules.double_deck ? double_deck_card_limit
+                                                                  : time_limits[decision];
 }
 
 void TurnClock::start_dial(Decision decision) {
@@ -36,7 +37,8 @@ void TurnClock::stop_dial() {
 
 Routine TurnClock::run_dial(LocalSeat seat, Seconds limit) {
     view_.seats[seat].Dial.show();
-    for (Seconds dial_time_left = limit; dial_time_left > 0s && state_.turn == seat; dial_time_left -= dial_step) {
+    for (Seconds dial_time_left = limit; dial_time_left > 0s && state_.turn == seat;
+         dial_time_left -= dial_step) {
         if (dial_time_left < dial_ticks_below) {
             start_ticking();
         }
@@ -50,7 +52,8 @@ Routine TurnClock::run_dial(LocalSeat seat, Seconds limit) {
 void TurnClock::update_dial(LocalSeat seat, double fill) const {
     Picture& dial = view_.seats[seat].Dial;
     dial.set_fill_amount(fill);
-    dial.set_tint(QColor::fromRgbF(static_cast<float>(std::max(0.0, 1 - 1.2 * fill)), static_cast<float>(fill), 0));
+    dial.set_tint(
+        QColor::fromRgbF(static_cast<float>(std::max(0.0, 1 - 1.2 * fill)), static_cast<float>(fill), 0));
 }
 
 void TurnClock::hide_dials() const {

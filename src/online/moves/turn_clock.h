@@ -1,4 +1,5 @@
-// The time for a move: the dial on the seat on turn, and the count-down that ends in the user's automatic move.
+// The time for a move: the dial on the seat on turn, and the count-down that ends in the user's automatic
+// move.
 #pragma once
 
 #include "online/table_part.h"
@@ -11,6 +12,9 @@ enum class Decision { bid, trump, pass, card };
 class TurnClock : public TablePart {
 public:
     using TablePart::TablePart;
+
+    /// In seconds.
+    int time_limit(Decision decision) const;
 
     /// Only a display: nothing happens to a seat whose dial runs out.
     void start_dial(Decision decision);
@@ -26,7 +30,6 @@ private:
     Routine count_down(Decision decision, std::function<void()> automatic_move);
     void warn(Decision decision, int time_left) const;
 
-    int time_limit(Decision decision) const;
     void start_ticking() const;
     void stop_ticking() const;
 

@@ -1,7 +1,7 @@
 #include "online/moves/user_moves.h"
 
-#include "online/online_game.h"
 #include "foundation/card_list.h"
+#include "online/online_game.h"
 #include "rules/computer_exchange.h"
 #include "rules/computer_trump.h"
 #include "table/steps/exchange_steps.h"
@@ -166,7 +166,8 @@ void UserMoves::player_trick() {
         return;
     }
     prompt_for_card(view_);
-    game_.clock.start_count_down(Decision::card, [this] { OnCardClick(card_to_play(state_, LocalSeat::user)); });
+    game_.clock.start_count_down(Decision::card,
+                                 [this] { OnCardClick(card_to_play(state_, LocalSeat::user)); });
 }
 
 void UserMoves::OnCardClick(CardValue card) {
@@ -198,7 +199,8 @@ Routine UserMoves::Send_Trick(CardValue card) {
 }
 
 Routine UserMoves::wait_for_release(CardValue card) const {
-    note(u"Calling Send_Trick %1 release_first_trick: %2 \n"_s.arg(QString::number(card.id), flag_text(state_.release_first_trick)));
+    note(u"Calling Send_Trick %1 release_first_trick: %2 \n"_s.arg(QString::number(card.id),
+                                                                   flag_text(state_.release_first_trick)));
     return game_.barriers.wait_for_release();
 }
 

@@ -21,7 +21,8 @@ GameEnd::GameEnd(Scene& scene, OnlineGame& game) : TablePart(scene, game) {
 
 void GameEnd::end_game() {
     state_.game_over = true;
-    const Team winners = game_winner(state_.scores, state_.high_bidder, state_.rules, online_tie_winner(state_.my_position));
+    const Team winners =
+        game_winner(state_.scores, state_.high_bidder, state_.rules, online_tie_winner(state_.my_position));
     winners_ = winners;
     show_winners(winners);
     Send_Game_Finish(winners);
@@ -35,7 +36,9 @@ void GameEnd::end_game() {
 void GameEnd::show_winners(Team winners) {
     announce_game_winner(view_, winners);
     const bool outright = bidders_win_outright(state_.scores, state_.high_bidder, state_.rules);
-    const QString text = winners == Team::user ? u"You Won!"_s : state_.team_names(winners) + (outright ? u" won!"_s : u" won"_s);
+    const QString text = winners == Team::user
+                             ? u"You Won!"_s
+                             : state_.team_names(winners) + (outright ? u" won!"_s : u" won"_s);
     GSWinnerText.set_text(text);
     PAWinnerText.set_text(text);
 }
@@ -79,7 +82,8 @@ void GameEnd::fill_summary_slot(int slot, LocalSeat seat) {
     const QString number = QString::number(slot);
     picture_of(GameSummary.find(u"GSAvatar"_s + number)).show_picture(view_.seats.picture(seat));
     GameSummary.find<Widget>(u"GSName"_s + number).set_text(state_.names[seat]);
-    game_.popups.offer_actions(seat, GameSummary.find(u"AddFriend"_s + number), GameSummary.find(u"Block"_s + number));
+    game_.popups.offer_actions(seat, GameSummary.find(u"AddFriend"_s + number),
+                               GameSummary.find(u"Block"_s + number));
 }
 
 void GameEnd::hide_summary() {

@@ -48,7 +48,8 @@ Routine Barriers::Wait_For_Trick() {
 
 void Barriers::Wait_Hold_First_Trick() {
     state_.release_first_trick = false;
-    start(ask_until(state_.release_first_trick, &Barriers::Check_Release_First_Trick, state_.polling_interval));
+    start(
+        ask_until(state_.release_first_trick, &Barriers::Check_Release_First_Trick, state_.polling_interval));
 }
 
 Routine Barriers::wait_for_release() const {
@@ -108,11 +109,13 @@ Routine Barriers::Check_Ready_Hand() {
 }
 
 Routine Barriers::Check_Ready_Trick() {
-    const Payload payload = game_.requests.briefly_from_user().add("p", state_.my_parity).add("s", ++state_.check_trick_seq);
+    const Payload payload =
+        game_.requests.briefly_from_user().add("p", state_.my_parity).add("s", ++state_.check_trick_seq);
     const std::optional<Reply> ready = co_await ask(request::check_trick, payload);
     if (ready && parities_match(*ready)) {
         pass(state_.players_ready_trick, *ready);
-        note(u"Check_Ready_Trick passed turn_id: %1turn: %2 \n"_s.arg(state_.turn_id).arg(seat_number(state_.turn)));
+        note(u"Check_Ready_Trick passed turn_id: %1turn: %2 \n"_s.arg(state_.turn_id)
+                 .arg(seat_number(state_.turn)));
         game_.tricks.next_trick();
     } else if (ready && ++parity_checks > mismatches_borne) {
         start(game_.parity.Request_Sync());

@@ -1,7 +1,7 @@
 #include "online/sync/parity.h"
 
-#include "online/online_game.h"
 #include "foundation/card_list.h"
+#include "online/online_game.h"
 #include "platform/settings.h"
 
 namespace meldhaven::online {
@@ -19,8 +19,11 @@ Pending<Reply> Parity::check_parity() {
     for (Cards& hand : state_.hands) {
         hand = Common::removeDuplicates(hand);
     }
-    state_.my_parity = Common::velks_encode(parity_text(state_), Common::signature_length, platform().settings.salt);
-    return game_.requests.send_once(request::parity, game_.requests.briefly_from_user().add("p", state_.my_parity).add("b", state_.im_bot_master));
+    state_.my_parity =
+        Common::velks_encode(parity_text(state_), Common::signature_length, platform().settings.salt);
+    return game_.requests.send_once(
+        request::parity,
+        game_.requests.briefly_from_user().add("p", state_.my_parity).add("b", state_.im_bot_master));
 }
 
 Routine Parity::Request_Sync() {
@@ -45,12 +48,15 @@ void Parity::handle_sync(const Reply& reply) {
     state_.team_trick_points.fill(0);
     for (const LocalSeat seat : all_seats) {
         const QString number = QString::number(seat_number(state_.get_server_position(seat)));
-        const auto cards = [&](const QString& tag) { return Common::Card_List_From_CSV(reply.data(tag + number), state_.deck_in_use()); };
+        const auto cards = [&](const QString& tag) {
+            return Common::Card_List_From_CSV(reply.data(tag + number), state_.deck_in_use());
+        };
         state_.hands[seat] = cards(u"hand"_s);
         state_.melds[seat] = {cards(u"melds"_s), reply.number(u"meld_points"_s + number)};
         state_.team_trick_points[team_of(seat)] += reply.number(u"trick_points"_s + number);
     }
-    std::erase_if(state_.played_cards, [held = state_.held_cards()](CardValue card) { return contains(held, card); });
+    std::erase_if(state_.played_cards,
+                  [held = state_.held_cards()](CardValue card) { return contains(held, card); });
     state_.turn_id = reply.number("turn_id");
     state_.turn = seat_in(reply.text, "turn");
 

@@ -1,7 +1,7 @@
 #include "online/wire/event_poll.h"
 
-#include "online/online_game.h"
 #include "foundation/card_list.h"
+#include "online/online_game.h"
 
 namespace meldhaven::online {
 namespace {
@@ -61,11 +61,13 @@ Routine EventPoll::handle_response(QString reply) {
 }
 
 bool EventPoll::has_move(const TableEvent& event) const {
-    return event.bid || event.pass || event.trump || event.pass_cards || (event.card && is_new_card(*event.card));
+    return event.bid || event.pass || event.trump || event.pass_cards ||
+           (event.card && is_new_card(*event.card));
 }
 
 bool EventPoll::is_new_card(int id) const {
-    return state_.trump && state_.trickcards.size() < seat_count && !contains(state_.played_cards, state_.deck_in_use()[id]);
+    return state_.trump && state_.trickcards.size() < seat_count &&
+           !contains(state_.played_cards, state_.deck_in_use()[id]);
 }
 
 void EventPoll::apply_moves(const TableEvent& event) {
@@ -112,8 +114,9 @@ void EventPoll::apply(const TableEvent::TrumpNamed& trump) {
 void EventPoll::apply(const TableEvent::PassCards& pass) {
     state_.turn = pass.next_turn;
     const Cards cards = Common::Card_List_From_CSV(pass.cards, state_.deck_in_use());
-    start(pass.to == LocalSeat::user ? game_.exchange.pass_cards_to_player(cards, pass.last_pass)
-                                     : game_.exchange.pass_cards_to_opponent(cards, pass.from, pass.last_pass));
+    start(pass.to == LocalSeat::user
+              ? game_.exchange.pass_cards_to_player(cards, pass.last_pass)
+              : game_.exchange.pass_cards_to_opponent(cards, pass.from, pass.last_pass));
 }
 
 void EventPoll::apply(const TableEvent::Replace& replace) {

@@ -34,7 +34,8 @@ public:
     Payload scores() const;
 
     Pending<Reply> send_once(const RequestRule& rule, const Payload& payload) const;
-    /// Sends until there is a reply that the rule accepts. Gives none when the request gave up or was dropped.
+    /// Sends until there is a reply that the rule accepts. Gives none when the request gave up or was
+    /// dropped.
     Task<std::optional<Reply>> send(const RequestRule& rule, Errand errand);
     /// Starts a request whose reply is of no interest.
     void report(const RequestRule& rule, Errand errand);

@@ -57,9 +57,11 @@ Routine Watchdog::Send_Second_Pulse() {
 
 void Watchdog::handle_second_pulse(const Reply& reply) {
     state_.turn_id = reply.number("tid");
-    const bool was_bot_master = std::exchange(state_.im_bot_master, reply.number("b") == seat_number(state_.my_position));
+    const bool was_bot_master =
+        std::exchange(state_.im_bot_master, reply.number("b") == seat_number(state_.my_position));
     if (reply.data("s") == u"9") {
-        give_up(u"Second Pulse Error Code 9"_s, u"Game ended...\nSorry, something went wrong and the game cannot continue...");
+        give_up(u"Second Pulse Error Code 9"_s,
+                u"Game ended...\nSorry, something went wrong and the game cannot continue...");
     } else if (!was_bot_master && state_.move_awaited && state_.plays_for_robot(state_.turn)) {
         // The robot's turn began before this client knew that it has to play it.
         game_.robots.ask_whose_turn();
@@ -83,9 +85,9 @@ QString Watchdog::describe_stall() const {
     return u"Timed Out...%1 Trickcards: %2 Trick_Ended: %3 Trick_Sent: %4 error_count: %5 last_mid: %6 "
            "players_ready_trick: %7 check_ready_running: %8"_s.arg(
                view_.directions.userDirections.text(), QString::number(state_.trickcards.size()),
-               flag_text(state_.trick_ended), flag_text(state_.trick_sent), QString::number(state_.error_count),
-               QString::number(state_.last_mid), flag_text(state_.players_ready_trick),
-               flag_text(state_.check_ready_running));
+               flag_text(state_.trick_ended), flag_text(state_.trick_sent),
+               QString::number(state_.error_count), QString::number(state_.last_mid),
+               flag_text(state_.players_ready_trick), flag_text(state_.check_ready_running));
 }
 
 void Watchdog::give_up(const QString& cause, QStringView message) {
@@ -109,9 +111,12 @@ void Watchdog::show_error(const QString& message) {
 void Watchdog::Send_Game_Dump(const QString& cause) {
     const QString notes = u"V%1 %2"_s.arg(Common::Get_Version(), cause);
     log(u"Game dump: "_s + notes);
-    const auto dump_of = [&](QStringView trail) { return game_.requests.from_user().add("log", trail).add("notes", notes); };
+    const auto dump_of = [&](QStringView trail) {
+        return game_.requests.from_user().add("log", trail).add("notes", notes);
+    };
     const auto excess_of = [&](QStringView trail) {
-        return web().signed_url(request::game_dump.endpoint.toString(), dump_of(trail)).size() - longest_address;
+        return web().signed_url(request::game_dump.endpoint.toString(), dump_of(trail)).size() -
+               longest_address;
     };
 
     // The end of the trail tells what went wrong. Three of its characters take four of the address.
