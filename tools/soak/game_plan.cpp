@@ -1,5 +1,7 @@
 #include "soak/game_plan.h"
 
+#include <span>
+
 namespace meldhaven {
 namespace {
 
@@ -58,11 +60,14 @@ Seconds some_time(Random& random, Seconds longest) {
 GamePlan make_game_plan(Random& random, bool faults) {
     GamePlan plan{.rules = make_rules(random)};
     auto seats = all_server_seats;
-    random.shuffle(seats);
+    // The first seat is the host's.
+    std::span guest_seats = std::span(seats).subspan(1);
+    random.shuffle(guest_seats);
     const int people = random.range(1, seat_count + 1);
+    const int stayer = random.range(0, people);
     for (int index = 0; index < people; ++index) {
         PersonPlan& person = plan.people[seats[index]].emplace(make_person(random));
-        if (faults && index > 0 && happens(random, departing_percent)) {
+        if (faults && index != stayer && happens(random, departing_percent)) {
             person.departure = make_departure(random);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/player_list.h"
 #include "foundation/seat_records.h"
+#include "lobby/table_rules.h"
 #include "support/test_app.h"
 
 using namespace Qt::StringLiterals;
@@ -21,21 +22,6 @@ int user_id(const TestApp& app) {
     return app.prefs.get_int("User_ID");
 }
 
-Payload new_game(const TestApp& host, const GameRules& rules) {
-    return Payload()
-        .add("version", Common::Get_Version())
-        .add("user_id", user_id(host))
-        .add("double_deck", rules.double_deck)
-        .add("trump_marriage", rules.trump_marriage)
-        .add("bidtowin", rules.bidtowinOn)
-        .add("min_trick_points", rules.min_trick_points)
-        .add("min_bid", rules.min_bid)
-        .add("bid_increment", rules.bid_increment)
-        .add("points_to_win", rules.points_to_win)
-        .add("which_winner", static_cast<int>(rules.which_winner))
-        .add("must_throw_higher", static_cast<int>(rules.must_throw_higher));
-}
-
 void store_hand_over(TestApp& app, ServerSeat seat, std::vector<PlayerClass> players) {
     for (PlayerClass& player : players) {
         player.local_position = seat_number(to_local(*server_seat(player.server_table_position), seat));
@@ -48,22 +34,13 @@ void store_hand_over(TestApp& app, ServerSeat seat, std::vector<PlayerClass> pla
 } // namespace
 
 int hand_over_game(World& world, const PerServerSeat<TestApp*>& apps, const GameRules& rules) {
-    const TestApp& host = **std::ranges::find_if(apps, std::identity());
-    const QString created = ask(world, u"new_game.php"_s, new_game(host, rules));
+    const TestApp& host = *apps[ServerSeat::first];
+    Payload new_game = Payload().add("version", Common::Get_Version()).add("user_id", user_id(host));
+    const QString created = ask(world, u"new_game.php"_s, add_rules(new_game, rules));
     const int game_id = Common::get_xml_int(created, "game_id");
     const QString code = Common::get_xml_data(created, "game_code");
 
-    // Newcomers take the lowest free seat, so the seats are filled in order once the host has its own.
-    const auto host_seat = std::ranges::find(apps, &host) - apps.begin() + 1;
-    if (host_seat > 1) {
-        ask(world, u"change_positions.php"_s,
-            Payload()
-                .add("game_id", game_id)
-                .add("user1_id", user_id(host))
-                .add("user1_pos", host_seat)
-                .add("user2_id", 0)
-                .add("user2_pos", 1));
-    }
+    // Newcomers take the lowest free seat, so the seats are filled in order.
     for (const ServerSeat seat : all_server_seats) {
         if (apps[seat]) {
             ask(world, u"join_game.php"_s,

@@ -9,8 +9,8 @@ namespace meldhaven {
 class TestApp;
 class World;
 
-/// The apps are logged in; robots take the seats without one. The game is private, and opening the scene
-/// "OnlineGame" is left to the caller. Gives the game's id.
+/// The apps are logged in; the first seat has one, and robots take the seats without. The game is private,
+/// and opening the scene "OnlineGame" is left to the caller. Gives the game's id.
 int hand_over_game(World& world, const PerServerSeat<TestApp*>& apps, const GameRules& rules);
 
 } // namespace meldhaven

@@ -1,6 +1,5 @@
 // The notice that a robot has taken a seat. It dims nothing, because the game goes on around it.
 import QtQuick
-import Meldhaven.Engine
 import Meldhaven.Ui
 
 Panel {

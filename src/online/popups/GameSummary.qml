@@ -1,7 +1,6 @@
 // After a public game: who won, and the three other players to befriend or block.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Meldhaven.Engine
 import Meldhaven.Ui
 
 Popup {
