@@ -94,7 +94,7 @@ Routine Inbox::Get_Inbox() {
         co_return;
     }
     if (reply.error() != 0) {
-        show_no_messages(u"No notifications..."_s);
+        list_.show_notice(u"No notifications..."_s);
     } else {
         InboxList = read_inbox(reply.text);
         update_list();
@@ -111,17 +111,7 @@ Routine Inbox::Get_Friends() {
 void Inbox::update_list() {
     Rows rows;
     std::ranges::transform(InboxList, std::back_inserter(rows), inbox_row);
-    ScrollViewContainer.set_rows(rows);
-    if (rows.isEmpty()) {
-        show_no_messages(u"You don't have any notifications..."_s);
-    } else {
-        NoMessages.hide();
-    }
-}
-
-void Inbox::show_no_messages(const QString& text) {
-    NoMessages.set_text(text);
-    NoMessages.show();
+    list_.show_rows(rows, u"You don't have any notifications..."_s);
 }
 
 void Inbox::Open_Message(int id) {

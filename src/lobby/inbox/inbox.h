@@ -3,7 +3,7 @@
 
 #include "lobby/inbox/notification.h"
 #include "lobby/schedule/board_screen.h"
-#include "platform/scene/row_list.h"
+#include "lobby/schedule/notice_list.h"
 #include "ui/account.h"
 #include "ui/panels/player_info.h"
 
@@ -22,7 +22,6 @@ private:
     Routine Get_Inbox();
     Routine Get_Friends();
     void update_list();
-    void show_no_messages(const QString& text);
 
     void Open_Message(int id);
     void show_message();
@@ -42,8 +41,7 @@ private:
 
     SceneObject& InboxCanvas = find("InboxCanvas");
     SceneObject& ScrollView = find("ScrollView");
-    RowList& ScrollViewContainer = find<RowList>("ScrollViewContainer");
-    Widget& NoMessages = find<Widget>("NoMessages");
+    const NoticeList list_{find<RowList>("ScrollViewContainer"), find<Widget>("NoMessages")};
 
     SceneObject& MessagePanel = find("MessagePanel");
     Widget& MessageText = find<Widget>("MessageText");

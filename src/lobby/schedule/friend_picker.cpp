@@ -20,7 +20,7 @@ Routine FriendPicker::Get_Friends(int user_id) {
         co_return;
     }
     if (reply.error() != 0) {
-        show_no_friends(u"Error retrieving friends..."_s);
+        list_.show_notice(u"Error retrieving friends..."_s);
     } else {
         handle_friends_list(reply.text);
     }
@@ -28,17 +28,7 @@ Routine FriendPicker::Get_Friends(int user_id) {
 
 void FriendPicker::handle_friends_list(const QString& xml) {
     Friends = read_player_list(xml, PlayerList::friends);
-    if (Friends.empty()) {
-        show_no_friends(u"You haven't added any friends"_s);
-        return;
-    }
-    NoFriends.hide();
-    FriendScrollViewContainer.set_rows(player_rows(online_first(Friends)));
-}
-
-void FriendPicker::show_no_friends(const QString& text) {
-    NoFriends.set_text(text);
-    NoFriends.show();
+    list_.show_rows(player_rows(online_first(Friends)), u"You haven't added any friends"_s);
 }
 
 void FriendPicker::select_friend(int friend_id) {

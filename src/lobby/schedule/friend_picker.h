@@ -2,8 +2,8 @@
 #pragma once
 
 #include "foundation/records.h"
+#include "lobby/schedule/notice_list.h"
 #include "platform/scene/controller.h"
-#include "platform/scene/row_list.h"
 
 namespace meldhaven {
 
@@ -18,12 +18,10 @@ public:
 private:
     Routine Get_Friends(int user_id);
     void handle_friends_list(const QString& xml);
-    void show_no_friends(const QString& text);
     void select_friend(int friend_id);
 
     SceneObject& FriendPanel = find("FriendPanel");
-    RowList& FriendScrollViewContainer = find<RowList>("FriendScrollViewContainer");
-    Widget& NoFriends = find<Widget>("NoFriends");
+    const NoticeList list_{find<RowList>("FriendScrollViewContainer"), find<Widget>("NoFriends")};
     const std::function<void(const PlayerClass&)> chosen_;
     std::vector<PlayerClass> Friends;
 };

@@ -87,7 +87,7 @@ Routine Schedule::Get_Scheduled_Games() {
         co_return;
     }
     if (reply.error() != 0) {
-        show_no_games(u"Error retrieving schedule..."_s);
+        list_.show_notice(u"Error retrieving schedule..."_s);
     } else if (reply.number("count") == 0) {
         update_list();
     } else {
@@ -105,17 +105,7 @@ void Schedule::update_list() {
     for (const ScheduledGameClass& game : ScheduleList) {
         rows.append(game_row(game, platform().clock.utc_now()));
     }
-    ScrollViewContainer.set_rows(rows);
-    if (rows.isEmpty()) {
-        show_no_games(u"You don't have any scheduled games..."_s);
-    } else {
-        NoGames.hide();
-    }
-}
-
-void Schedule::show_no_games(const QString& text) {
-    NoGames.set_text(text);
-    NoGames.show();
+    list_.show_rows(rows, u"You don't have any scheduled games..."_s);
 }
 
 void Schedule::Show_Game_Details(int game_id) {

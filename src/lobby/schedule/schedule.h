@@ -5,6 +5,7 @@
 #include "lobby/schedule/board_screen.h"
 #include "lobby/schedule/friend_picker.h"
 #include "lobby/schedule/game_details.h"
+#include "lobby/schedule/notice_list.h"
 
 namespace meldhaven {
 
@@ -21,7 +22,6 @@ private:
     Routine Get_Scheduled_Games();
     void handle_schedule_list(const QString& xml);
     void update_list();
-    void show_no_games(const QString& text);
 
     void Show_Game_Details(int game_id);
     void Join_Game();
@@ -40,8 +40,7 @@ private:
 
     SceneObject& MainCanvas = find("MainCanvas");
     SceneObject& ScrollView = find("ScrollView");
-    RowList& ScrollViewContainer = find<RowList>("ScrollViewContainer");
-    Widget& NoGames = find<Widget>("NoGames");
+    const NoticeList list_{find<RowList>("ScrollViewContainer"), find<Widget>("NoGames")};
     SceneObject& ConfirmCancel = find("ConfirmCancel");
     SceneObject& ConfirmDecline = find("ConfirmDecline");
     SceneObject& UpdateInvite = find("UpdateInvite");
