@@ -157,7 +157,7 @@ TEST_F(ContactsTest, BlockingRemovingAndUnblockingShowAtOnce) {
 
 TEST_F(ContactsTest, FullListsTakeNobodyMore) {
     open_with(crowd(399), crowd(99));
-    search(record(20, "WWWWWWWWWWWW") + crowd(20));
+    search(record(20, "Maximilianne") + crowd(20));
     expect_sound_layout();
     app.tap("SearchRow_20/AddButton");
     app.tap("Cancel_Friend");

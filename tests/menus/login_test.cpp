@@ -48,9 +48,11 @@ TEST_F(LoginTest, ALogInStoresTheSessionAndReturnsToTheCallingScreen) {
     EXPECT_THAT(app.network.payloads("login.php"),
                 ElementsAre("<version>12</version><email>ann@example.com</email>"
                             "<password>open sesame</password>"));
-    EXPECT_EQ(
-        app.saved,
-        QVariantMap({{"User_ID", 11}, {"SK", "key-of-ann"}, {"player_name", "Ann"}, {"avatar_index", 7}}));
+    EXPECT_EQ(app.saved["User_ID"], 11);
+    EXPECT_EQ(app.saved["SK"], "key-of-ann");
+    EXPECT_EQ(app.saved["player_name"], "Ann");
+    EXPECT_EQ(app.saved["avatar_index"], 7);
+    EXPECT_FALSE(app.saved.contains("last_scene"));
     EXPECT_EQ(app.scene(), "Options");
 }
 

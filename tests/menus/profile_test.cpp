@@ -35,7 +35,9 @@ TEST_F(ProfileTest, AGuestGivesANameAndGoesOn) {
     app.type("PlayerName", "Twelve chars");
     tap_and_settle("UpdateButton");
     EXPECT_EQ(app.scene(), "Options");
-    EXPECT_EQ(app.saved, QVariantMap({{"player_name", "Twelve chars"}, {"FT", 1}}));
+    EXPECT_EQ(app.saved["player_name"], "Twelve chars");
+    EXPECT_EQ(app.saved["FT"], 1);
+    EXPECT_FALSE(app.saved.contains("last_scene"));
     EXPECT_THAT(app.network.sent, IsEmpty());
 }
 

@@ -18,7 +18,7 @@ SceneObject {
 
     Label {
         name: "LoggedIn"
-        at: Qt.point(0, 312)
+        at: Qt.point(0, 326)
         width: page.fieldWidth
         height: 58
         fontSize: 20

@@ -25,6 +25,8 @@ constexpr QSizeF offline_size{475, 800};
 constexpr QSizeF logged_in_size{475, 875};
 constexpr double offline_avatar_scale = 0.9;
 constexpr double logged_in_avatar_scale = 0.48;
+/// The small picture hangs by a point below its middle, which lifts it clear of the name's caption.
+constexpr QPointF logged_in_avatar_pivot{0.5, 0.35};
 
 } // namespace
 
@@ -36,6 +38,7 @@ void apply_look(SceneObject& MyAccountCanvas, AccountLook look) {
 
     MyAccountCanvas.set_size(logged_in ? logged_in_size : offline_size);
     object(u"AvatarObject").set_scale(logged_in ? logged_in_avatar_scale : offline_avatar_scale);
+    object(u"AvatarObject").set_pivot(logged_in ? logged_in_avatar_pivot : QPointF(0.5, 0.5));
     for (const Place& place : places) {
         object(place.name).set_local_position(logged_in ? place.logged_in : place.offline);
     }
