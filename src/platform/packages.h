@@ -46,6 +46,8 @@ public:
         /// Cropped to a square.
         QImage picture;
         QString error;
+        /// Where the picture lies on the device.
+        QString path;
     };
 
     virtual ~GalleryPicker() = default;

@@ -86,6 +86,7 @@ Routine Avatar::browse_and_crop() {
         log(pick.status == Status::cancelled ? u"Cancel by user"_s : u"Error : "_s + pick.error);
         co_return;
     }
+    log(u"Image Location : "_s + pick.path);
     log(u"IMAGE LOADED, %1 pixels wide"_s.arg(pick.picture.width()));
     const QByteArray jpeg = encode_jpeg(Common::TexToTex2(pick.picture));
     show_picked(jpeg);

@@ -67,7 +67,7 @@ void FilePicker::chosen(const QString& path) {
     if (const QImage picture = reader.read(); picture.isNull()) {
         finish({.status = Pick::Status::error, .error = reader.errorString()});
     } else {
-        finish({.status = Pick::Status::loaded, .picture = centred_square(picture)});
+        finish({.status = Pick::Status::loaded, .picture = centred_square(picture), .path = path});
     }
 }
 
