@@ -196,7 +196,7 @@ TEST_F(StatsScreen, OneAppealIsSentForEachVisit) {
     app.tap("Click_Send_Appeal");
     EXPECT_EQ(app.text("AppealStatus"), "Sending your appeal...");
     app.wait(1s);
-    EXPECT_EQ(app.text("AppealStatus"), "Thank you. Your appeal has been sent.");
+    EXPECT_EQ(app.text("AppealStatus"), "Your appeal has been sent.");
     EXPECT_THAT(
         app.network.payloads("send_appeal.php"),
         ElementsAre(

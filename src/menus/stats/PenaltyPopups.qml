@@ -71,7 +71,7 @@ Item {
         name: "AppealSent"
         icon: arrived ? "check" : "send"
         messageName: "AppealStatus"
-        message: arrived ? "Thank you. Your appeal has been sent." : "Sending your appeal..."
+        message: arrived ? "Your appeal has been sent." : "Sending your appeal..."
         buttonHandler: "Close_AppealSent"
     }
 }

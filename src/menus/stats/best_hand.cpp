@@ -51,15 +51,10 @@ bool is_double_deck_table(int tb_id) {
     return tb_id != 1 && tb_id != 3;
 }
 
-} // namespace
-
-void show_best_hand(RowList& panel, const QString& xml, const Preferences& prefs) {
-    const bool double_deck = is_double_deck_table(Common::get_xml_int(xml, "tb_id"));
-    const Cards cards = Common::Card_List_From_CSV(Common::get_xml_data(xml, "hand"), deck(double_deck));
+Rows sort_bh_cards(const Cards& cards, const Looks& looks) {
     const int count = static_cast<int>(cards.size());
     const HandLayout& layout = layout_for(count);
     const auto row_of = [&](int index) { return std::min(index / layout.per_row, last_row); };
-    const Looks looks(prefs);
 
     Rows rows;
     for (int index = 0; index < count; ++index) {
@@ -70,7 +65,15 @@ void show_best_hand(RowList& panel, const QString& xml, const Preferences& prefs
                      {u"position"_s, position},
                      {u"width"_s, card_widths[static_cast<std::size_t>(row_of(count - 1))]}});
     }
-    panel.set_rows(rows);
+    return rows;
+}
+
+} // namespace
+
+void show_best_hand(RowList& panel, const QString& xml, const Preferences& prefs) {
+    const bool double_deck = is_double_deck_table(Common::get_xml_int(xml, "tb_id"));
+    const Cards cards = Common::Card_List_From_CSV(Common::get_xml_data(xml, "hand"), deck(double_deck));
+    panel.set_rows(sort_bh_cards(cards, Looks(prefs)));
 }
 
 double best_hand_label_y(qsizetype card_count) {

@@ -53,8 +53,7 @@ void Opponents::OnButton(const QString& opponent_name) {
         DeSelect(opponent_name);
     } else {
         if (both_chosen()) {
-            const QString earliest = selected_opponents.first();
-            DeSelect(earliest);
+            unSelectfirst();
         }
         Select(opponent_name);
     }
@@ -71,6 +70,11 @@ void Opponents::Select(const QString& opponent_name) {
 void Opponents::DeSelect(const QString& opponent_name) {
     choice_.tile(opponent_name)->set("selected", false);
     selected_opponents.removeOne(opponent_name);
+}
+
+void Opponents::unSelectfirst() {
+    const QString earliest = selected_opponents.first();
+    DeSelect(earliest);
 }
 
 void Opponents::Back() {

@@ -17,6 +17,7 @@ private:
     void OnButton(const QString& opponent_name);
     void Select(const QString& opponent_name);
     void DeSelect(const QString& opponent_name);
+    void unSelectfirst();
     void Back();
     void Continue();
     bool both_chosen() const { return selected_opponents.size() == 2; }
