@@ -1,6 +1,5 @@
 // A panel over a dimmed screen. Its children are stacked in a column; give them the column's width.
 import QtQuick
-import Meldhaven.Engine
 
 Dimmer {
     id: popup
