@@ -75,7 +75,10 @@ TEST_F(HandOver, FriendsArrangeAPrivateGameAndChat) {
 
     bob.tap("GameLogButton");
     bob.type("ChatInput", "Good luck <3 all");
-    bob.tap("Chat_Click");
+    bob.press_key(Qt::Key_Return);
+    // The closed log takes no more typing.
+    bob.press_key(Qt::Key_X, "x");
+    bob.press_key(Qt::Key_Return);
     EXPECT_EQ(bob.text("ChatText"), "Good luck 3 all");
     app.wait(2s);
     EXPECT_EQ(cat.text("ChatText"), "Good luck 3 all");

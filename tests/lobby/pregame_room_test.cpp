@@ -192,6 +192,10 @@ TEST_F(PregameRoom, ShowsEachMessageOnceUnlessItIsTooLong) {
     app.tap("GameLogButton");
     EXPECT_THAT(app.texts("LogText"), ElementsAre("Bob: Hello", "Bob: " + longest));
     EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
+
+    app.type("ChatInput", "Hi");
+    app.tap("Chat_Click");
+    EXPECT_TRUE(app.network.payloads("send_pg_chat.php").value(0).endsWith("<chat>Hi</chat>"));
 }
 
 } // namespace

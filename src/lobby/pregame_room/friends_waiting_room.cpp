@@ -1,20 +1,20 @@
 #include "lobby/pregame_room/friends_waiting_room.h"
 
+#include "foundation/game_code.h"
 #include "foundation/player_list.h"
 #include "foundation/seat_records.h"
-#include "lobby/pregame_room/new_game_request.h"
+#include "lobby/table_rules.h"
 #include "lobby/waiting/failure_texts.h"
 #include "platform/device.h"
 #include "platform/packages.h"
 #include "ui/account.h"
+#include "ui/rule_settings.h"
 
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
 namespace {
 
-constexpr qsizetype private_code_length = 5;
-constexpr qsizetype scheduled_code_length = 6;
 constexpr int game_started_status = 1;
 constexpr auto give_up_time = 25s;
 constexpr auto give_up_notice_time = 3s;
@@ -160,7 +160,8 @@ Routine FriendsWaitingRoom::Count_Down_Giveup() {
 }
 
 Routine FriendsWaitingRoom::new_game_code() {
-    const Payload payload = new_game_payload(prefs(), room_.user_id);
+    Payload payload = Payload().add("version", Common::Get_Version()).add("user_id", room_.user_id);
+    add_rules(payload, stored_rules(prefs(), usual_rules(stored_rules(prefs()).double_deck)));
     const Reply reply = co_await web().send(u"new_game.php"_s, payload);
     if (const std::optional<QString> failure = new_game_failures.of(reply)) {
         show_error(*failure);

@@ -66,7 +66,7 @@ void SeatActions::close(SceneObject& panel) {
 }
 
 void SeatActions::Show_Add_Bot(LocalSeat seat) {
-    // The service picks the robot, and it too takes the first that is not seated yet.
+    // Only a preview: the request names no robot, and the service picks one.
     int robot_id = 1;
     while (robot_id < last_robot_id && room_.player_with_id(robot_id)) {
         ++robot_id;

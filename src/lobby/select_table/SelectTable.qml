@@ -60,7 +60,7 @@ Page {
 
         Label {
             width: parent.width
-            text: "Open a private table now and share its code, or invite friends to a game at a set time."
+            text: "Open a private table and share its code, or invite friends for a set time."
             color: Theme.muted
             wrap: true
         }

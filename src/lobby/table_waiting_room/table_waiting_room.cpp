@@ -1,5 +1,6 @@
 #include "lobby/table_waiting_room/table_waiting_room.h"
 
+#include "foundation/game_code.h"
 #include "lobby/waiting/failure_texts.h"
 #include "lobby/waiting/game_seat.h"
 #include "platform/device.h"
@@ -11,7 +12,6 @@ namespace meldhaven {
 namespace {
 
 constexpr int public_single_deck_table = 3;
-constexpr QStringView public_game_code = u"00000";
 
 constexpr int outdated_app_code = 3;
 constexpr int session_refused_code = 4;

@@ -16,17 +16,18 @@ constexpr double slow_polling_interval = 0.9;
 Routine CheckInPoll::Check_In() {
     waiting_for_players = true;
     while (waiting_for_players) {
-        const Instant sent = platform().clock.now();
+        // The timeline stands still while a scene loads, and would count that time against the first reply.
+        const QDateTime sent = platform().clock.utc_now();
         const Payload payload = room_.payload();
         const Reply reply = co_await web().send(room_.endpoint, payload);
         if (!reply.failed) {
-            read(reply, platform().clock.now() - sent);
+            read(reply, std::chrono::milliseconds(sent.msecsTo(platform().clock.utc_now())));
         }
         co_await wait(room_.pause);
     }
 }
 
-void CheckInPoll::read(const Reply& reply, Instant response_time) {
+void CheckInPoll::read(const Reply& reply, std::chrono::milliseconds response_time) {
     if (response_time >= too_slow_reply) {
         room_.show_error(u"Your Internet connection is too slow...please try again later..."_s);
     } else if (response_time >= slow_reply) {

@@ -1,5 +1,6 @@
 #include "menus/menu/menu.h"
 
+#include "foundation/game_code.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/packages.h"
@@ -13,8 +14,6 @@ using namespace Qt::StringLiterals;
 namespace meldhaven {
 namespace {
 
-constexpr int private_code_length = 5;
-constexpr int scheduled_code_length = 6;
 /// A saved game no longer than this names a partner at most.
 constexpr int unstarted_game_length = 35;
 

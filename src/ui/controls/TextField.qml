@@ -18,6 +18,8 @@ Widget {
     height: Theme.controlHeight
     fontSize: Theme.large
     opacity: enabled ? 1 : 0.5
+    // A hidden field would otherwise keep the keyboard and go on taking what is typed.
+    onVisibleChanged: input.focus = input.focus && visible
     onTextChanged: {
         if (input.text !== text)
             input.text = text;
