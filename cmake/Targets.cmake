@@ -20,6 +20,7 @@ function(meldhaven_library name)
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH include_root)
     target_include_directories(meldhaven_${name} PUBLIC ${include_root})
     target_link_libraries(meldhaven_${name} PUBLIC ${arg_USES})
+    meldhaven_reuse_headers(meldhaven_${name} "${arg_USES}")
 endfunction()
 
 # meldhaven_tests(<folder> USES <libraries>...): the tests in tests/<folder>, as the program <folder>_tests.
@@ -31,8 +32,8 @@ function(meldhaven_tests folder)
     endif()
     add_executable(${folder}_tests ${sources})
     target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    # Test bodies are large and run once; optimising them costs more than it saves.
-    target_compile_options(${folder}_tests PRIVATE -O0)
+    target_compile_options(${folder}_tests PRIVATE ${MELDHAVEN_TEST_OPTIONS})
+    meldhaven_reuse_headers(${folder}_tests "${arg_USES}" _tests)
     target_link_libraries(${folder}_tests PRIVATE ${arg_USES})
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES)
@@ -57,6 +58,7 @@ function(meldhaven_module name)
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${arg_USES})
+    meldhaven_reuse_headers(${target} Qt6::Quick)
 
     # The generated type registration includes headers by their bare names.
     foreach(source IN LISTS sources)

@@ -14,7 +14,10 @@ add_compile_definitions(QT_NO_FOREACH QT_NO_KEYWORDS)
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths relative to the checkout let several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    # The last two settings let it work with precompiled headers without reading them each time.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                    CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    add_compile_options(-fpch-preprocess)
 endif()
 
 find_program(MOLD mold)
