@@ -74,4 +74,10 @@ function(meldhaven_module name)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 QML_FILES ${scenes} DEPENDENCIES ${imports}
                       RESOURCE_PREFIX /qml OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${module_path}
                       IMPORT_PATH ${PROJECT_BINARY_DIR}/qml)
+
+    # The byte code comes as one tiny C++ file for each QML file; they compile far faster as one.
+    get_target_property(byte_code ${target} SOURCES)
+    list(FILTER byte_code INCLUDE REGEX "_qml\\.cpp$")
+    set_source_files_properties(${byte_code} PROPERTIES UNITY_GROUP byte_code)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
