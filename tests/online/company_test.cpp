@@ -1,0 +1,112 @@
+// The other people at the table: their seats, chat with them, and the pop-ups about them.
+#include "online_testing.h"
+
+namespace meldhaven {
+namespace {
+
+TEST_F(OnlineTest, EachClientSeatsThePlayersAroundItsOwnUser) {
+    start(2);
+    Person& bob = people[1];
+    const auto name_at = [&](const QString& panel) {
+        return bob.text(panel + "Panel/NameDisplay/PlayerName");
+    };
+    EXPECT_EQ(name_at("Player"), "Bob");
+    EXPECT_EQ(name_at("Opponent2"), "Ann");
+    EXPECT_EQ(bob.text("SC_You"), "You & " + name_at("Partner"));
+    EXPECT_EQ(bob.picture("Opponent1Panel/Avatar"),
+              robot_sprites()[bob.state().user_ids[LocalSeat::opponent1] - 1]);
+    EXPECT_EQ(bob.saved["Played_Online_Game"], 1);
+    EXPECT_TRUE(bob.device.awake);
+
+    bob.state().hands = {{{{deck(false)[12]}, {}, {deck(false)[7]}, {deck(false)[0], deck(false)[5]}}}};
+    EXPECT_EQ(online::parity_text(bob.state()), "0,5127");
+}
+
+TEST_F(OnlineTest, TypedChatReachesTheOthersAndIsKeptSendable) {
+    start(2);
+    Person& bob = people[1];
+    play_until([&] { return ann.state().state == Phase::dealt; });
+    ann.tap("GameLogButton");
+    ann.type("ChatInput", "I <3 this game, and all of you");
+    EXPECT_THAT(ann.layout_faults_in_all_windows(), IsEmpty());
+    ann.press_key(Qt::Key_Return);
+
+    const QString said = "I 3 this game, and all o";
+    EXPECT_FALSE(ann.shown("GameLogPanel"));
+    EXPECT_EQ(ann.text("ChatBubble"), said);
+    bob.wait_for("Opponent2Panel/ChatText", 3s);
+    EXPECT_EQ(bob.text("Opponent2Panel/ChatText"), said);
+    EXPECT_THAT(bob.table().view.game_log.entries(),
+                Contains(testing::Field(&GameLogClass::log_text, "Ann: " + said)));
+    bob.wait(3.5s);
+    EXPECT_FALSE(bob.shown("ChatText") || ann.shown("ChatBubble"));
+
+    slip_in(bob, u"<chat><pos>1</pos><text>%1</text></chat>"_s.arg(QString(25, u'a')));
+    EXPECT_FALSE(bob.shown("ChatText"));
+}
+
+TEST_F(OnlineTest, APublicTableOffersPhrasesAfterAHandButNoTyping) {
+    seat(1);
+    ann.prefs.set_string("game_code", "00000");
+    open_tables();
+    ann.tap("GameLogButton");
+    EXPECT_FALSE(ann.shown("ChatInput"));
+    ann.back();
+
+    play_until([&] { return ann.state().hand_ended; });
+    EXPECT_THAT(ann.layout_faults_in_all_windows(), IsEmpty());
+    const QString phrase = ann.text("Chat_Button3");
+    ann.tap("Chat_Button3");
+    EXPECT_FALSE(ann.shown("Chat_Buttons"));
+    EXPECT_EQ(ann.text("PlayerPanel/ChatText"), phrase);
+    EXPECT_THAT(ann.sent("send_chat.php"), ElementsAre(ann.ids() + u"<chat>%1</chat>"_s.arg(phrase)));
+}
+
+TEST_F(OnlineTest, ARobotTakesTheSeatOfWhoeverLeavesButThePopUpsStillMeanThePerson) {
+    start(2);
+    Person& bob = people[1];
+    play_until([&] { return ann.state().players_ready_bid; });
+    const QString bobs_picture = ann.picture("Opponent1Panel/Avatar");
+    bob.tap("MenuButton");
+    bob.tap("cancel_exit");
+    bob.player->leave();
+    ann.wait_for("BotMessage");
+
+    EXPECT_EQ(ann.text("ReplaceText"), "Bob was removed from the game and replaced with a robot...");
+    EXPECT_EQ(ann.text("Opponent1Panel/NameDisplay/PlayerName"), ann.text("BotName"));
+    EXPECT_EQ(ann.picture("ReplaceAvatar"), bobs_picture);
+    EXPECT_NE(ann.picture("BotAvatar"), bobs_picture);
+    EXPECT_THAT(ann.layout_faults_in_all_windows(), IsEmpty());
+    ann.tap("ReplaceBlockFriend");
+    EXPECT_EQ(ann.text("BlockName"), "Bob");
+    ann.tap("Confirm_Block");
+    EXPECT_THAT(
+        ann.sent("send_block_user.php"),
+        ElementsAre(ann.ids() +
+                    u"<sk>%1</sk><block_id>%2</block_id>"_s.arg(ann.prefs.get_string("SK")).arg(bob.id)));
+
+    ann.tap("Opponent1Panel/Avatar");
+    EXPECT_EQ(ann.text("PlayerInfoName"), "Bob");
+    EXPECT_EQ(ann.picture("PlayerInfoAvatar"), bobs_picture);
+    EXPECT_TRUE(ann.enabled("PIAddFriendButton"));
+    EXPECT_FALSE(ann.enabled("PIBlockButton"));
+    ann.wait(5.1s);
+    EXPECT_FALSE(ann.shown("PlayerInfoPanel"));
+}
+
+TEST_F(OnlineTest, TheBestHandOfTheDayHasItsOwnPanelWhichAnyTapCloses) {
+    start(1);
+    ann.falsify("send_melds.php", "bh", "1");
+    play_until([&] { return ann.state().TBH && ann.state().waiting; });
+    const PlayerMeldClass& meld = ann.state().melds[LocalSeat::user];
+    EXPECT_EQ(ann.text("BHText"), u"Today's Best Hand...%1 points!"_s.arg(meld.points));
+    EXPECT_THAT(ann.objects("BHCards/Card"), SizeIs(meld.meldcards.size()));
+    EXPECT_FALSE(ann.shown("MeldWidget"));
+    EXPECT_THAT(ann.layout_faults_in_all_windows(), IsEmpty());
+    ann.tap("BHText");
+    ann.wait(0.3s);
+    EXPECT_FALSE(ann.shown("BestHand"));
+}
+
+} // namespace
+} // namespace meldhaven
