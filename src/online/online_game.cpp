@@ -34,6 +34,13 @@ void OnlineGame::load_game() {
     start(watchdog.Second_Pulse());
 }
 
+void OnlineGame::size_objects() {
+    view.size_objects();
+    if (state.hand_ended) {
+        hands.place_result();
+    }
+}
+
 void OnlineGame::on_back_key() {
     if (!view.close_open_panel()) {
         end.are_you_sure();

@@ -53,7 +53,7 @@ public:
 
 private:
     void on_start() override;
-    void size_objects() override { view.size_objects(); }
+    void size_objects() override;
     void on_back_key() override;
     void on_touch() override { view.touched(); }
 

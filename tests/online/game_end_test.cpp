@@ -131,7 +131,7 @@ TEST_F(EndOfGame, AScheduledGameIsPlayedAgainFromItsOwnRoom) {
     ann.tap("play_again");
     bob.tap("play_again");
     EXPECT_EQ(ann.scene(), "PregameWaitingRoom");
-    start_hosted_game({&ann, &bob});
+    wait_for_scene({&ann, &bob}, "OnlineGame");
     expect_another_game_is_played();
     EXPECT_EQ(ann.state().scores, PerTeam<int>());
 }

@@ -1,5 +1,4 @@
-// Late, lost and stray messages. Each case leaves a table stalled or astray unless the client guards against
-// it.
+// Late, lost and stray messages.
 #include "online_testing.h"
 
 namespace meldhaven {
@@ -20,11 +19,6 @@ constexpr FakeNetwork::Journey lost_reply{.reply_lost = true};
 
 const Mishap mishaps[] = {
     {"HandRequestLost", 2, "get_game.php", 1, lost_request},
-    {"OthersBidBeforeTheBarrierHasPassedHere", 4, "check_ready_bid.php", 4, lost_reply},
-    {"OthersMoveBeforeABidIsAnswered", 4, "send_bid.php", 2, lost_reply},
-    {"OthersMoveBeforeAPassIsAnswered", 4, "send_pass.php", 2, lost_reply},
-    {"TheBotMasterLearnsOfItsRoleLate", 1, "second_pulse.php", 4, lost_request},
-    {"ARobotsCardComesBackBeforeItIsAnswered", 1, "send_trick.php", 12, lost_reply},
     {"ARobotPassesBeforeTheMoveAheadHasArrived", 1, "send_pass_cards.php", 1, lost_request},
     {"TheLeadComesBeforeTheBarrierHasPassedHere", 4, "check_ready_trick.php", 6, lost_reply},
     {"NoParityReportArrives", 2, "send_parity.php", all, lost_request},
@@ -42,13 +36,113 @@ TEST_P(AfterAMishap, TheHandEndsAlikeForEverybody) {
 INSTANTIATE_TEST_SUITE_P(Messages, AfterAMishap, testing::ValuesIn(mishaps),
                          [](const auto& test) { return test.param.name; });
 
-TEST_F(OnlineTest, AClientThatFallsBehindPlaysTheMissedMovesOutInOrder) {
+struct Race : OnlineTest {
+    /// Who sits where Ann sees this seat, at a table of four people.
+    Person& at(LocalSeat seat) { return people[seat_number(seat) - 1]; }
+    void play_for(Seconds span) {
+        const Instant start = world.clock.now();
+        play_until([&] { return world.clock.now() - start >= span; });
+    }
+    static bool has_the_turn(const Person& person) {
+        return person.state().turn == LocalSeat::user &&
+               (person.is_asked_to_bid() || person.table().view.TrumpWidget.shown());
+    }
+};
+
+TEST_F(Race, BidsWaitUntilTheBarrierHasPassedHereToo) {
+    start(4);
+    play_until([&] { return ann.state().state == Phase::dealt; });
+    Person& dealer = at(ann.state().turn);
+    dealer.plays = false;
+    dealer.falsify("check_ready_bid.php", "players_ready", "3");
+    play_for(5s);
+    dealer.network.restore("check_ready_bid.php");
+    play_for(6s);
+    EXPECT_TRUE(has_the_turn(dealer));
+}
+
+TEST_F(Race, ALateReplyToABidDoesNotSetTheTurnBack) {
+    start(4);
+    play_until([&] { return ann.state().players_ready_bid; });
+    Person& bidder = at(ann.state().turn);
+    bidder.plays = false;
+    bidder.divert("send_bid.php", 1, lost_reply);
+    bidder.wait_for("Bid_Button");
+    bidder.tap("Bid_Button");
+    play_for(10s);
+    EXPECT_TRUE(has_the_turn(bidder));
+}
+
+TEST_F(Race, ALateReplyToTrumpDoesNotSetTheTurnBack) {
+    start(4);
+    play_until([&] { return std::ranges::count(ann.state().passed, true) == 3; });
+    Person& winner = at(ann.state().bidder());
+    winner.plays = false;
+    winner.divert("send_trump.php", 2, lost_reply);
+    winner.wait_for("TrumpWidget");
+    winner.tap("Spades");
+    play_for(12s);
+    EXPECT_TRUE(winner.state().canSelect);
+    EXPECT_EQ(winner.state().turn, LocalSeat::user);
+}
+
+TEST_F(Race, ThePassBackWaitsUntilTheFirstPassHasStoppedMoving) {
     start(4, short_game);
-    play_until([&] { return ann.state().trump.has_value(); });
-    Person& bystander = people[seat_number(next_seat(ann.state().bidder())) - 1];
-    bystander.divert("m_check_in.php", 6, lost_request);
-    bystander.state().polling_interval = 0.05s;
+    play_until([&] { return std::ranges::count(ann.state().passed, true) == 3; });
+    Person& bystander = at(next_seat(ann.state().bidder()));
+    bystander.network.fail("m_check_in.php");
+    play_for(15s);
+    bystander.network.restore("m_check_in.php");
     expect_hand_ends_in_step();
+    EXPECT_THAT(bystander.state().game_log.toStdString(),
+                testing::ContainsRegex("Next Pass \nPassing: [0-9,]+ \nLast Pass"));
+}
+
+// The service reminds a bot master of a robot's turn after twenty seconds. These do not wait for that.
+
+TEST_F(Race, AClientThatLearnsLateThatItIsBotMasterPlaysTheWaitingRobot) {
+    seat(1);
+    ann.network.fail("second_pulse.php");
+    open_tables();
+    play_until([&] { return ann.state().move_awaited && ann.state().turn != LocalSeat::user; });
+    ann.network.restore("second_pulse.php");
+    play_for(9s);
+    EXPECT_GT(ann.state().last_mid, 0);
+}
+
+TEST_F(Race, ARobotThatSitsDownWhileAMoveIsInFlightIsPlayed) {
+    start(2, short_game);
+    Person& bob = people[1];
+    play_until([&] { return ann.state().canDiscard && ann.state().trickcards.size() < 3; });
+    const std::size_t played = ann.state().played_cards.size();
+    ann.divert("send_trick.php", 1, lost_reply);
+    bob.plays = false;
+    play_for(1s);
+    bob.player->leave();
+    play_for(9s);
+    EXPECT_GT(ann.state().played_cards.size(), played + 1);
+}
+
+TEST_F(Race, TheRobotTurnQueryIsDroppedOnceTheTableHasMovedOn) {
+    start(1);
+    play_until([&] {
+        return ann.state().trump && ann.state().turn == LocalSeat::opponent1 && ann.state().move_awaited;
+    });
+    ann.network.reply_with("get_bot_turn.php", "<error>1</error>");
+    ann.table().robots.ask_whose_turn();
+    play_for(40s);
+    EXPECT_THAT(ann.sent("get_bot_turn.php"), SizeIs(AllOf(testing::Ge(1), testing::Le(3))));
+}
+
+TEST_F(Race, ARobotsMoveIsNotSentAgainOnceItHasComeBackAsAnEvent) {
+    start(1, short_game);
+    ann.network.plan = [&](const SentRequest& sent) {
+        return sent.endpoint == "send_trick.php" && !sent.payload.startsWith(ann.ids())
+                   ? lost_reply
+                   : FakeNetwork::Journey();
+    };
+    expect_hand_ends_in_step();
+    EXPECT_EQ(ann.state().error_count, 0);
 }
 
 TEST_F(OnlineTest, AMoveAnsweredWithTheServicesOwnErrorIsSentAgain) {

@@ -2,6 +2,7 @@
 
 #include "foundation/card_list.h"
 #include "online/online_game.h"
+#include "table/steps/deal_steps.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +27,22 @@ QString misplaced_card(const OnlineGame& table) {
     return {};
 }
 
+/// Whose line each one of the game log is, since the last deal. The texts differ: a client learns of a
+/// replacement, and of the new name, at a moment of its own.
+QString logged_seats(const OnlineGame& table) {
+    QString seats;
+    for (const GameLogClass& entry : table.view.game_log.entries()) {
+        if (entry.log_text.endsWith(deal_log_suffix)) {
+            seats.clear();
+        }
+        if (entry.log_type == LogType::game_event) {
+            seats +=
+                QString::number(seat_number(table.state.get_server_position(*local_seat(entry.user_id))));
+        }
+    }
+    return seats;
+}
+
 QString describe_hand(const OnlineState& state) {
     QString text = u"seat %1 bid %2 in %3"_s.arg(seat_number(state.get_server_position(state.bidder())))
                        .arg(state.current_bid)
@@ -46,7 +63,7 @@ void Witness::look_at(const OnlineGame& table) {
         fault_ = misplaced_card(table);
     }
     if (state.hand_ended && !hand_recorded_) {
-        record_ += describe_hand(state);
+        record_ += describe_hand(state) + u", logged "_s + logged_seats(table);
         if (!state.held_cards().empty() || !state.trickcards.empty()) {
             fault_ = u"cards are left after the hand"_s;
         }

@@ -118,10 +118,14 @@ Routine HandCycle::deal_cards(LocalSeat dealer) {
     game_.barriers.Wait_For_Bid();
 }
 
-Routine HandCycle::end_hand() {
-    state_.taking_trick = false;
+void HandCycle::place_result() {
     view_.directions.userDirections.set_local_position(result_position);
     view_.directions.SubDirections.set_local_position(sub_result_position);
+}
+
+Routine HandCycle::end_hand() {
+    state_.taking_trick = false;
+    place_result();
     if (std::exchange(state_.hand_ended, true)) {
         co_return;
     }

@@ -16,6 +16,8 @@ public:
 
     /// Leads to the hand barrier, or to the end of the game.
     Routine end_hand();
+    /// Moves the directions up, out of the way of the chat suggestions.
+    void place_result();
 
 private:
     /// Takes the rules, the scores and the deck. False when the deck is not the one that the rules ask for.

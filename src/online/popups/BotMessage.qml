@@ -7,7 +7,7 @@ Panel {
 
     name: "BotMessage"
     anchors.horizontalCenter: parent.horizontalCenter
-    y: 96
+    y: 14
     z: 9
     width: 450
     height: column.height + 2 * column.y
