@@ -14,6 +14,11 @@ constexpr std::size_t aspect_band(double aspect, std::initializer_list<double> b
     return static_cast<std::size_t>(std::ranges::upper_bound(boundaries, aspect) - boundaries.begin());
 }
 
+/// The four bands that most screens lay out for: tall phone, ordinary phone, tablet, and anything wider.
+constexpr std::size_t screen_band(double aspect) {
+    return aspect_band(aspect, {0.51, 0.58, 0.8});
+}
+
 /// Picks one of three font sizes: for names below 8 characters, below 10, and longer ones.
 inline int name_font_size(const QString& name, std::array<int, 3> sizes) {
     return sizes[name.size() < 8 ? 0 : name.size() < 10 ? 1 : 2];

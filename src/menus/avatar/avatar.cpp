@@ -39,7 +39,7 @@ void Avatar::on_start() {
 }
 
 void Avatar::size_objects() {
-    const PanelLayout& layout = layouts[aspect_band(aspect(), {0.51, 0.58, 0.8})];
+    const PanelLayout& layout = layouts[screen_band(aspect())];
     AvatarPanel.set_scale(layout.scale);
     AvatarPanel.set_anchored_position({0, layout.y});
     place_menu_button(MenuButton, aspect());

@@ -42,7 +42,7 @@ LoginScript::LoginScript(Scene& scene) : Controller(scene), display_name(stored_
 }
 
 void LoginScript::size_objects() {
-    const PanelLayout& layout = layouts[aspect_band(aspect(), {0.51, 0.58, 0.8})];
+    const PanelLayout& layout = layouts[screen_band(aspect())];
     for (SceneObject* panel : panels_) {
         panel->set_scale(layout.scale);
         panel->set_anchored_position({0, panel == &ErrorPanel ? layout.error_y : layout.y});

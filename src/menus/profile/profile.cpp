@@ -46,7 +46,7 @@ Profile::Profile(Scene& scene) : Controller(scene) {
 }
 
 void Profile::size_objects() {
-    const PanelLayout& layout = layouts[aspect_band(aspect(), {0.51, 0.58, 0.8})];
+    const PanelLayout& layout = layouts[screen_band(aspect())];
     MyAccountCanvas.set_scale(layout.scale);
     MyAccountCanvas.set_anchored_position({0, layout.y});
     place_menu_button(MenuButton, aspect());

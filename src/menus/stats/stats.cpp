@@ -51,7 +51,7 @@ void Stats::on_start() {
 }
 
 void Stats::size_objects() {
-    const Layout& layout = layouts[aspect_band(aspect(), {0.51, 0.58, 0.8})];
+    const Layout& layout = layouts[screen_band(aspect())];
     log(layout.name.toString());
     StatsCanvas.set_size({layout.width, page_height});
     StatsCanvas.set_local_position({0, layout.y});
