@@ -69,6 +69,7 @@ private:
         const std::optional<CardValue> card = climb(cards, rules...);
         return card ? *card : find_weakest_trick_card(cards, trump_);
     }
+    /// Reversed and not sorted anew, so that copies come in the order in which the hand holds them.
     Cards descending() const { return {legal_.rbegin(), legal_.rend()}; }
     CardValue highest() const { return descending().at(0); }
 

@@ -1,5 +1,6 @@
 #include "ui/rule_settings.h"
 
+#include "foundation/saved_game_key.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ void store_rule(Preferences& prefs, const GameRules& rules, Rule rule) {
         }
     }
     if (deck_changed) {
-        prefs.remove("current_game");
+        prefs.remove(saved_game_key);
     }
     prefs.save();
 }

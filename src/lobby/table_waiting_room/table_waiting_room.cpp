@@ -1,6 +1,7 @@
 #include "lobby/table_waiting_room/table_waiting_room.h"
 
 #include "foundation/game_code.h"
+#include "foundation/public_tables.h"
 #include "lobby/waiting/failure_texts.h"
 #include "lobby/waiting/game_seat.h"
 #include "platform/device.h"
@@ -10,8 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace meldhaven {
 namespace {
-
-constexpr int public_single_deck_table = 3;
 
 constexpr int outdated_app_code = 3;
 constexpr int session_refused_code = 4;

@@ -1,6 +1,7 @@
 #include "menus/menu/menu.h"
 
 #include "foundation/game_code.h"
+#include "foundation/saved_game_key.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/packages.h"
@@ -65,7 +66,7 @@ void Menu::on_start() {
 }
 
 bool Menu::resume_game() const {
-    return prefs().get_string("current_game").size() > unstarted_game_length;
+    return prefs().get_string(saved_game_key).size() > unstarted_game_length;
 }
 
 void Menu::check_logged_in() {

@@ -1,6 +1,7 @@
 #include "offline/game/game_end.h"
 
 #include "foundation/game_stats.h"
+#include "foundation/public_tables.h"
 #include "table/steps/result_steps.h"
 
 using namespace Qt::StringLiterals;
@@ -9,8 +10,6 @@ namespace meldhaven {
 namespace {
 
 constexpr int games_between_online_offers = 9;
-constexpr int single_deck_table = 3;
-constexpr int double_deck_table = 4;
 
 } // namespace
 
@@ -57,6 +56,10 @@ void GameEnd::main_menu() {
 
 Routine GameEnd::show_ad(AdAction ad_action) {
     co_await ads_.show_ad(ad_action);
+    HandleOnAdFullScreenContentClosed(ad_action);
+}
+
+void GameEnd::HandleOnAdFullScreenContentClosed(AdAction ad_action) {
     if (ad_action == AdAction::leaving) {
         load_scene(u"Menu"_s);
     } else if (!leaving_.running()) {
@@ -94,7 +97,8 @@ void GameEnd::play_again() {
 void GameEnd::play_online() {
     prefs().remove("game_code");
     prefs().remove("game_id");
-    prefs().set_int("TB_ID", table_.state.rules.double_deck ? double_deck_table : single_deck_table);
+    prefs().set_int("TB_ID",
+                    table_.state.rules.double_deck ? public_double_deck_table : public_single_deck_table);
     prefs().save();
     load_scene(u"TableWaitingRoom"_s);
 }

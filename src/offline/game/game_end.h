@@ -17,6 +17,8 @@ public:
 private:
     void count_result(Team winners);
     Routine show_ad(AdAction ad_action);
+    /// Also runs when there was no ad to show.
+    void HandleOnAdFullScreenContentClosed(AdAction ad_action);
     Routine show_rating();
     void play_again_prompt();
     bool time_to_offer_online_play();

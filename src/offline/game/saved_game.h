@@ -1,12 +1,11 @@
-// The text form of an offline game, as it is kept under "current_game": one tagged value a line.
+// The text form of an offline game, as it is kept under `saved_game_key`: one tagged value a line.
 #pragma once
 
 #include "foundation/records.h"
+#include "foundation/saved_game_key.h"
 #include "table/table_state.h"
 
 namespace meldhaven {
-
-inline constexpr const char* saved_game_key = "current_game";
 
 struct SavedGame {
     Phase game_state = Phase::dealt;

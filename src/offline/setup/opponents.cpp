@@ -1,6 +1,7 @@
 #include "offline/setup/opponents.h"
 
 #include "foundation/common.h"
+#include "foundation/saved_game_key.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +44,7 @@ void Opponents::size_objects() {
 
 void Opponents::remove_partner() {
     if (SceneObject* tile =
-            choice_.tile(Common::get_xml_data(prefs().get_string("current_game"), "partner"))) {
+            choice_.tile(Common::get_xml_data(prefs().get_string(saved_game_key), "partner"))) {
         tile->hide();
     }
 }
@@ -90,7 +91,7 @@ void Opponents::Continue() {
     click();
     const QString lines = u"<opponent1>%1</opponent1>\n<opponent2>%2</opponent2>\n"_s.arg(
         selected_opponents.first(), selected_opponents.last());
-    prefs().set_string("current_game", prefs().get_string("current_game") + lines);
+    prefs().set_string(saved_game_key, prefs().get_string(saved_game_key) + lines);
     prefs().save();
     load_scene(u"Table"_s);
 }

@@ -1,5 +1,7 @@
 #include "offline/setup/partner.h"
 
+#include "foundation/saved_game_key.h"
+
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
@@ -30,7 +32,7 @@ void Partner::size_objects() {
 
 void Partner::OnButton(const QString& partner) {
     click();
-    prefs().set_string("current_game", u"<partner>%1</partner>\n"_s.arg(partner));
+    prefs().set_string(saved_game_key, u"<partner>%1</partner>\n"_s.arg(partner));
     prefs().save();
     load_scene(u"Opponents"_s);
 }

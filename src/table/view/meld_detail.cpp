@@ -13,6 +13,8 @@ struct PanelSize {
 };
 
 constexpr double panel_width = 475;
+constexpr int divider_height = 40;
+constexpr int total_height = 50;
 // By the number of melds; the first entry also serves more than three.
 constexpr std::array<PanelSize, 4> panel_sizes{{{625, 175}, {450, 75}, {500, 105}, {600, 152}}};
 
@@ -32,8 +34,9 @@ void MeldDetail::show_meld_detail(const CardListHolder& meld) {
         total += row.points;
     }
     add_meld_line();
-    MeldScrollView.append(
-        {{u"kind"_s, u"total"_s}, {u"text"_s, u"Total: %1 meld points"_s.arg(total)}, {u"height"_s, 50}});
+    MeldScrollView.append({{u"kind"_s, u"total"_s},
+                           {u"text"_s, u"Total: %1 meld points"_s.arg(total)},
+                           {u"height"_s, total_height}});
     MeldDetailPanel.show();
     MeldScrollView.scroll_to_top();
 }
@@ -52,7 +55,7 @@ void MeldDetail::add_meld_row(const QString& meld_text, const Cards& meldcards, 
 }
 
 void MeldDetail::add_meld_line() {
-    MeldScrollView.append({{u"kind"_s, u"line"_s}, {u"height"_s, 40}});
+    MeldScrollView.append({{u"kind"_s, u"line"_s}, {u"height"_s, divider_height}});
 }
 
 } // namespace meldhaven
