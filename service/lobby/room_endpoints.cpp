@@ -1,4 +1,5 @@
 // Creating and joining games, and everything that is asked from the room in front of one.
+#include "foundation/game_code.h"
 #include "service/call.h"
 #include "service/lobby/schedule.h"
 #include "service/people/players.h"
@@ -11,7 +12,6 @@
 namespace meldhaven::service {
 namespace {
 
-constexpr int private_code_length = 5;
 constexpr int max_chat_length = 1000;
 
 Game& known_game(Call& call, const char* tag = "game_id") {
@@ -34,10 +34,9 @@ QString read_code(const Call& call, int length) {
 }
 
 QString unused_private_code(Call& call) {
-    const QString code_of_matched_games = u"00000"_s;
     Random random = call.state.chance.fresh();
-    QString code = code_of_matched_games;
-    while (code == code_of_matched_games || call.state.games.find_by_code(code, call.now))
+    QString code = public_game_code.toString();
+    while (code == public_game_code || call.state.games.find_by_code(code, call.now))
         code = Common::rand_string(private_code_length, random);
     return code;
 }

@@ -6,7 +6,6 @@
 
 namespace meldhaven::service {
 
-inline constexpr int scheduled_code_length = 6;
 /// How long after its start a game is still listed and can be joined.
 inline constexpr auto latecomers_time = 30min;
 

@@ -1,4 +1,5 @@
 // Scheduling and cancelling games, and inviting people to them.
+#include "foundation/game_code.h"
 #include "service/call.h"
 #include "service/lobby/public_tables.h"
 #include "service/lobby/schedule.h"

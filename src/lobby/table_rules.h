@@ -1,13 +1,17 @@
-// The rules of a table that a player sets up: the usual ones for each deck, and how a request carries them.
+// The rules that a new online table starts from.
 #pragma once
 
-#include "rules/game_rules.h"
+#include "rules/rules_wire.h"
 
 namespace meldhaven {
 
-class Payload;
-
-GameRules usual_rules(bool double_deck);
-Payload& add_rules(Payload& payload, const GameRules& rules);
+/// A double-deck game is shorter here than a change of deck makes it.
+constexpr GameRules usual_rules(bool double_deck) {
+    GameRules rules = with_deck({}, double_deck);
+    if (double_deck) {
+        rules.points_to_win = 300;
+    }
+    return rules;
+}
 
 } // namespace meldhaven

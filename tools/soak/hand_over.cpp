@@ -2,7 +2,7 @@
 
 #include "foundation/player_list.h"
 #include "foundation/seat_records.h"
-#include "lobby/table_rules.h"
+#include "rules/rules_wire.h"
 #include "support/test_app.h"
 
 using namespace Qt::StringLiterals;
