@@ -1,9 +1,9 @@
 #include "lobby/inbox/inbox.h"
 
-#include "foundation/player_list.h"
 #include "lobby/schedule/game_time.h"
 #include "lobby/schedule/scheduled_game.h"
 #include "platform/device.h"
+#include "ui/bands.h"
 
 #include <algorithm>
 
@@ -13,19 +13,16 @@ namespace meldhaven {
 namespace {
 
 struct Layout {
-    double scale;
-    double height;
-    double y;
+    BoardLayout board;
     double list_height;
     double list_y;
 };
 
-constexpr double board_width = 475;
 constexpr std::array<Layout, 4> layouts{{
-    {1, 900, -15, 770, 335},
-    {1.1, 850, -25, 715, 305},
-    {1.2, 800, -25, 670, 285},
-    {1.2, 800, 0, 670, 285},
+    {{1, 900, -15}, 770, 335},
+    {{1.1, 850, -25}, 715, 305},
+    {{1.2, 800, -25}, 670, 285},
+    {{1.2, 800, 0}, 670, 285},
 }};
 
 /// The sender of the service's own announcements.
@@ -46,7 +43,7 @@ Row inbox_row(const InboxClass& notification) {
 
 } // namespace
 
-Inbox::Inbox(Scene& scene) : BoardScreen(scene) {
+Inbox::Inbox(Scene& scene) : BoardScreen(scene, "InboxCanvas") {
     bind("Open_Message", [this](int id) { Open_Message(id); });
     bind("link_click", [this] { link_click(); });
     bind("Add_Friend_Click", [this] { Add_Friend_Click(); });
@@ -59,13 +56,10 @@ Inbox::Inbox(Scene& scene) : BoardScreen(scene) {
 }
 
 void Inbox::size_objects() {
-    const Layout& layout = layouts[band()];
-    InboxCanvas.set_scale(layout.scale);
-    InboxCanvas.set_size({board_width, layout.height});
-    InboxCanvas.set_local_position({0, layout.y});
+    const Layout& layout = layouts[screen_band(aspect())];
+    place_board(layout.board);
     ScrollView.set_size({ScrollView.width(), layout.list_height});
     ScrollView.set_anchored_position({ScrollView.anchored_position().x(), layout.list_y});
-    place_menu_button();
 }
 
 void Inbox::on_back_key() {
@@ -78,34 +72,30 @@ void Inbox::on_back_key() {
     }
 }
 
-void Inbox::check_login() {
-    if (!prefs().has("User_ID") || !prefs().has("SK") || !web().reachable()) {
-        load_scene(u"Login"_s);
-        return;
-    }
-    account_ = stored_account(prefs());
+bool Inbox::is_logged_in() const {
+    return BoardScreen::is_logged_in() && prefs().has("SK") && web().reachable();
+}
+
+void Inbox::on_logged_in() {
     start(Get_Inbox());
-    start(Get_Friends());
+    start(known_.Get_Friends(user_id));
 }
 
 Routine Inbox::Get_Inbox() {
-    const Reply reply = co_await web().send(u"get_inbox.php"_s, Payload().add("u", account_.user_id));
+    const Reply reply = co_await web().send(u"get_inbox.php"_s, Payload().add("u", user_id));
     if (reply.failed) {
         co_return;
     }
     if (reply.error() != 0) {
         list_.show_notice(u"No notifications..."_s);
     } else {
-        InboxList = read_inbox(reply.text);
-        update_list();
+        handle_inbox(reply);
     }
 }
 
-Routine Inbox::Get_Friends() {
-    const Reply reply = co_await web().send(u"get_friends.php"_s, Payload().add("u", account_.user_id));
-    if (!reply.failed) {
-        friends_list = read_player_ids(reply.text);
-    }
+void Inbox::handle_inbox(const Reply& reply) {
+    InboxList = read_inbox(reply.text);
+    update_list();
 }
 
 void Inbox::update_list() {
@@ -158,7 +148,7 @@ void Inbox::show_invitation() {
 
 bool Inbox::can_befriend(int sender_id) const {
     const bool is_person = sender_id > last_robot_id && sender_id != service_user_id;
-    return is_person && std::ranges::find(friends_list, sender_id) == friends_list.end();
+    return is_person && !known_.friends_list.contains(sender_id);
 }
 
 void Inbox::link_click() const {
@@ -174,23 +164,23 @@ void Inbox::Add_Friend_Click() {
 
 void Inbox::Confirm_Friend() {
     AddFriend.hide();
-    friends_list.push_back(AddFriend.ID);
+    known_.friends_list.insert(AddFriend.ID);
     start(request_friend(AddFriend.ID));
 }
 
 Routine Inbox::request_friend(int friend_id) {
-    Task<AddFriendOutcome> request = Send_Add_Friend(web(), account_, friend_id);
+    Task<AddFriendOutcome> request = Send_Add_Friend(web(), stored_account(prefs()), friend_id);
     co_await request;
 }
 
 void Inbox::Accept_Invite() {
     InvitePanel.hide();
-    Send_Accept_Invite(web(), account_.user_id, read_invitation(opened_).game_id.value());
+    Send_Accept_Invite(web(), user_id, read_invitation(opened_).game_id.value());
 }
 
 void Inbox::Decline_Invite() {
     InvitePanel.hide();
-    Send_Decline_Invite(web(), account_.user_id, read_invitation(opened_).game_id.value());
+    Send_Decline_Invite(web(), user_id, read_invitation(opened_).game_id.value());
 }
 
 void Inbox::delete_message() {
@@ -207,11 +197,11 @@ void Inbox::dismiss_error() {
 }
 
 void Inbox::Send_Read(int id) const {
-    web().send(u"send_read_inbox.php"_s, Payload().add("user_id", account_.user_id).add("i", id));
+    web().send(u"send_read_inbox.php"_s, Payload().add("user_id", user_id).add("i", id));
 }
 
 void Inbox::Send_Delete(int id) const {
-    web().send(u"send_delete_inbox.php"_s, Payload().add("user_id", account_.user_id).add("i", id));
+    web().send(u"send_delete_inbox.php"_s, Payload().add("user_id", user_id).add("i", id));
 }
 
 } // namespace meldhaven

@@ -4,6 +4,7 @@
 #include "lobby/inbox/notification.h"
 #include "lobby/schedule/board_screen.h"
 #include "lobby/schedule/notice_list.h"
+#include "lobby/waiting/known_players.h"
 #include "ui/account.h"
 #include "ui/panels/player_info.h"
 
@@ -14,13 +15,13 @@ public:
     explicit Inbox(Scene& scene);
 
 private:
-    void on_start() override { check_login(); }
+    bool is_logged_in() const override;
+    void on_logged_in() override;
     void size_objects() override;
     void on_back_key() override;
 
-    void check_login();
     Routine Get_Inbox();
-    Routine Get_Friends();
+    void handle_inbox(const Reply& reply);
     void update_list();
 
     void Open_Message(int id);
@@ -39,7 +40,6 @@ private:
     void Send_Read(int id) const;
     void Send_Delete(int id) const;
 
-    SceneObject& InboxCanvas = find("InboxCanvas");
     SceneObject& ScrollView = find("ScrollView");
     const NoticeList list_{find<RowList>("ScrollViewContainer"), find<Widget>("NoMessages")};
 
@@ -60,9 +60,8 @@ private:
     PlayerConfirm AddFriend{scene(), "AddFriend"};
     SceneObject& ErrorPanel = find("ErrorPanel");
 
-    Account account_;
     std::vector<InboxClass> InboxList;
-    std::vector<int> friends_list;
+    KnownPlayers known_{scene()};
     /// The notification that the panels' buttons act on.
     InboxClass opened_;
 };

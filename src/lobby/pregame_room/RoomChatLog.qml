@@ -1,6 +1,7 @@
 // What has been said in the pre-game room, and the line to type in.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Meldhaven.Engine
 import Meldhaven.Ui
 
 Popup {
@@ -27,11 +28,12 @@ Popup {
             name: "ScrollViewContainer"
             anchors { fill: parent; margins: 12 }
 
-            Item {
+            SceneObject {
                 id: line
 
                 required property var row
 
+                name: "GameLogChatRow"
                 width: log.width
                 height: Math.max(speaker.height, words.height)
 

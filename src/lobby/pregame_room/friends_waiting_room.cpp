@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/packages.h"
 #include "ui/account.h"
+#include "ui/bands.h"
 #include "ui/rule_settings.h"
 
 using namespace Qt::StringLiterals;
@@ -82,7 +83,16 @@ FriendsWaitingRoom::FriendsWaitingRoom(Scene& scene) : PanelScreen(scene) {
 }
 
 void FriendsWaitingRoom::on_start() {
+    load_settings();
+    check_login();
+}
+
+void FriendsWaitingRoom::load_settings() {
+    rules_ = stored_rules(prefs(), usual_rules(stored_rules(prefs()).double_deck));
     platform().device.keep_awake(true);
+}
+
+void FriendsWaitingRoom::check_login() {
     if (!prefs().has("User_ID")) {
         load_scene(u"Menu"_s);
         return;
@@ -93,7 +103,7 @@ void FriendsWaitingRoom::on_start() {
 }
 
 void FriendsWaitingRoom::size_objects() {
-    const Layout& layout = layouts[layout_band()];
+    const Layout& layout = layouts[screen_band(aspect())];
     log(layout.log_line.toString());
     size_main_panel(layout.panel);
     panels_.place(seat_positions(layout), layout.seat_scale);
@@ -132,10 +142,9 @@ void FriendsWaitingRoom::check_game_code() {
         start(new_game_code());
     } else if (game_code.size() == scheduled_code_length) {
         ShareButton.hide();
-        prefs().remove("NGD");
-        start(join_game(u"join_scheduled_game.php"_s));
+        start(join_scheduled_game());
     } else if (game_code.size() == private_code_length) {
-        start(join_game(u"join_game.php"_s));
+        start(join_game());
     }
 }
 
@@ -161,7 +170,7 @@ Routine FriendsWaitingRoom::Count_Down_Giveup() {
 
 Routine FriendsWaitingRoom::new_game_code() {
     Payload payload = Payload().add("version", Common::Get_Version()).add("user_id", room_.user_id);
-    add_rules(payload, stored_rules(prefs(), usual_rules(stored_rules(prefs()).double_deck)));
+    add_rules(payload, rules_);
     const Reply reply = co_await web().send(u"new_game.php"_s, payload);
     if (const std::optional<QString> failure = new_game_failures.of(reply)) {
         show_error(*failure);
@@ -180,7 +189,16 @@ Routine FriendsWaitingRoom::new_game_code() {
     enter_room(*game, u"Give this code to your friends to join:"_s);
 }
 
-Routine FriendsWaitingRoom::join_game(QString endpoint) {
+Routine FriendsWaitingRoom::join_game() {
+    return join_by_code(u"join_game.php"_s);
+}
+
+Routine FriendsWaitingRoom::join_scheduled_game() {
+    prefs().remove("NGD");
+    return join_by_code(u"join_scheduled_game.php"_s);
+}
+
+Routine FriendsWaitingRoom::join_by_code(QString endpoint) {
     if (!is_sendable(game_code)) {
         show_error(join_failures.refused.toString());
         co_return;

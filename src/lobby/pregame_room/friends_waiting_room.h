@@ -9,6 +9,7 @@
 #include "lobby/waiting/game_seat.h"
 #include "lobby/waiting/known_players.h"
 #include "lobby/waiting/panel_screen.h"
+#include "rules/game_rules.h"
 
 namespace meldhaven {
 
@@ -22,11 +23,15 @@ private:
     void on_back_key() override;
     void show_error(const QString& text) override;
 
+    void load_settings();
+    void check_login();
     void check_game_code();
     void wait_for_matched_game();
     Routine Count_Down_Giveup();
     Routine new_game_code();
-    Routine join_game(QString endpoint);
+    Routine join_game();
+    Routine join_scheduled_game();
+    Routine join_by_code(QString endpoint);
     void enter_room(GameSeat game, const QString& header);
     QString welcome() const;
 
@@ -51,6 +56,8 @@ private:
     SceneObject& ShareButton = find("ShareButton");
 
     RoomState room_;
+    /// For a game that the user creates.
+    GameRules rules_;
     QString game_code;
     /// The name of the player in the first seat.
     QString host;

@@ -71,8 +71,12 @@ Routine RoomChat::display_chat(int user_id, QString message) {
 }
 
 void RoomChat::log_chat(const PlayerClass& player, LocalSeat seat, const QString& message) {
-    GameLogRows.append(
+    load_game_log(
         {{u"picture"_s, panels_.picture(seat)}, {u"text"_s, u"%1: %2"_s.arg(player.display_name, message)}});
+}
+
+void RoomChat::load_game_log(const Row& row) {
+    GameLogRows.append(row);
     GameLogRows.scroll_to_bottom();
 }
 

@@ -24,6 +24,7 @@ private:
     void Send_Chat(const QString& message);
     Routine display_chat(int user_id, QString message);
     void log_chat(const PlayerClass& player, LocalSeat seat, const QString& message);
+    void load_game_log(const Row& row);
 
     SceneObject& ChatBubble = find("ChatBubble");
     Widget& ChatText = find<Widget>("ChatText");

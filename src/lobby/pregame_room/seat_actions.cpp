@@ -49,10 +49,14 @@ void SeatActions::Show_Player_Info(LocalSeat seat) {
 void SeatActions::show_person(const PlayerClass& player, LocalSeat seat) {
     info.show(player, player.user_id);
     info.PlayerInfoAvatar.show_picture(panels_.picture(seat));
-    PlayerInfoBox.set_size(room_.in_first_seat() ? host_info_box : guest_info_box);
+    size_player_info();
     MakePartnerButton.set_shown(room_.hosts_friends() && seat != LocalSeat::partner);
     MakeOpponentButton.set_shown(room_.hosts_friends() && seat == LocalSeat::partner);
     info.Wait_Close_Player_Info();
+}
+
+void SeatActions::size_player_info() {
+    PlayerInfoBox.set_size(room_.in_first_seat() ? host_info_box : guest_info_box);
 }
 
 void SeatActions::Close_Player_Info() {
@@ -78,9 +82,7 @@ void SeatActions::Show_Add_Bot(LocalSeat seat) {
 }
 
 void SeatActions::Add_Bot() {
-    const int position = seat_number(to_server(clicked_seat_, room_.my_position));
-    start(send_bot_request(u"send_add_bot.php"_s,
-                           Payload().add("game_id", room_.game_id).add("pos", position)));
+    start(Send_Add_Bot(to_server(clicked_seat_, room_.my_position)));
     close(AddBotPanel);
 }
 
@@ -91,9 +93,18 @@ void SeatActions::Show_Remove_Bot(LocalSeat seat) {
 }
 
 void SeatActions::Remove_Bot() {
-    start(send_bot_request(u"send_remove_bot.php"_s,
-                           Payload().add("game_id", room_.game_id).add("bot_id", clicked_player)));
+    start(Send_Remove_Bot(clicked_player));
     close(RemoveBotPanel);
+}
+
+Routine SeatActions::Send_Add_Bot(ServerSeat seat) {
+    return send_bot_request(u"send_add_bot.php"_s,
+                            Payload().add("game_id", room_.game_id).add("pos", seat_number(seat)));
+}
+
+Routine SeatActions::Send_Remove_Bot(int bot_id) {
+    return send_bot_request(u"send_remove_bot.php"_s,
+                            Payload().add("game_id", room_.game_id).add("bot_id", bot_id));
 }
 
 Routine SeatActions::send_bot_request(QString endpoint, Payload payload) {

@@ -23,6 +23,7 @@ private:
 
     void Show_Player_Info(LocalSeat seat);
     void show_person(const PlayerClass& player, LocalSeat seat);
+    void size_player_info();
     void Close_Player_Info();
     void close(SceneObject& panel);
 
@@ -30,6 +31,8 @@ private:
     void Add_Bot();
     void Show_Remove_Bot(LocalSeat seat);
     void Remove_Bot();
+    Routine Send_Add_Bot(ServerSeat seat);
+    Routine Send_Remove_Bot(int bot_id);
     Routine send_bot_request(QString endpoint, Payload payload);
 
     void Set_Partner();

@@ -62,7 +62,6 @@ Popup {
                 readonly property bool startWeekFromSunday: true
                 readonly property real rowHeight: 54
                 property int dayOffset
-                property int selectedSlot
                 property int currentDaySlot
 
                 name: "grid"
@@ -86,7 +85,6 @@ Popup {
                             // A month that begins on a Sunday would otherwise open with an empty week.
                             height: grid.dayOffset === 7 && number <= 7 ? 0 : grid.rowHeight
                             mark: picker.mark
-                            selected: number === grid.selectedSlot
                             today: number === grid.currentDaySlot
                         }
                     }

@@ -10,6 +10,7 @@ TapArea {
     property color mark
     property bool selected: false
     property bool today: false
+    property bool hasEvent: false
 
     name: "Slot_" + number
     handler: "evtListener_DaySelected"
@@ -24,6 +25,15 @@ TapArea {
         color: slot.selected ? slot.mark : slot.pressed ? Theme.raised : "transparent"
         edgeColor: slot.today ? slot.mark : "transparent"
         edgeWidth: 2.5
+    }
+
+    Plate {
+        anchors { bottom: parent.bottom; bottomMargin: 7; horizontalCenter: parent.horizontalCenter }
+        visible: slot.hasEvent
+        width: 7
+        height: width
+        radius: width
+        color: "#D98F6B"
     }
 
     Label {

@@ -6,8 +6,6 @@ Page {
     Board {
         id: board
         name: "MainCanvas"
-        width: 466
-        height: 890
         title: "Schedule a Game"
 
         Column {

@@ -1,18 +1,20 @@
 #include "lobby/schedule/new_scheduled_game.h"
 
 #include "lobby/table_rules.h"
+#include "ui/bands.h"
 
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
 namespace {
 
-struct Layout {
-    double scale;
-    double y;
-};
-
-constexpr std::array<Layout, 4> layouts{{{1, -15}, {1.05, -25}, {1.05, -25}, {1.1, 0}}};
+constexpr double form_height = 890;
+constexpr std::array<BoardLayout, 4> layouts{{
+    {1, form_height, -15},
+    {1.05, form_height, -25},
+    {1.05, form_height, -25},
+    {1.1, form_height, 0},
+}};
 
 // Entries of the repeat choice, whose index is what the service is sent.
 constexpr int no_repeat = 0;
@@ -22,18 +24,15 @@ constexpr int slot_taken_code = 2;
 
 } // namespace
 
-NewScheduledGame::NewScheduledGame(Scene& scene) : BoardScreen(scene) {
+NewScheduledGame::NewScheduledGame(Scene& scene) : BoardScreen(scene, "MainCanvas") {
     bind("check_recurrance", [this](bool repeats) { check_recurrance(repeats); });
     bind("send_scheduled_game", [this] { send_scheduled_game(); });
     bind("cancel", [this] { open_menu(); });
 }
 
 void NewScheduledGame::size_objects() {
-    const Layout& layout = layouts[band()];
-    log(band_name());
-    MainCanvas.set_scale(layout.scale);
-    MainCanvas.set_local_position({0, layout.y});
-    place_menu_button();
+    log_band();
+    place_board(layouts[screen_band(aspect())]);
 }
 
 void NewScheduledGame::on_back_key() {
@@ -44,14 +43,13 @@ void NewScheduledGame::on_back_key() {
     }
 }
 
-void NewScheduledGame::check_login() {
-    if (!prefs().has("User_ID")) {
-        load_scene(u"Login"_s);
-        return;
-    }
-    user_id = prefs().get_int("User_ID");
+void NewScheduledGame::on_logged_in() {
     start_time_.set_default_datetime();
-    rules_.choose_preset(prefs().get_int("doubleDeck") == 1);
+    if (prefs().get_int("doubleDeck") == 1) {
+        rules_.default_double_deck_settings();
+    } else {
+        rules_.default_single_deck_settings();
+    }
     invites_.load_friends(user_id);
 }
 
@@ -73,6 +71,7 @@ void NewScheduledGame::send_scheduled_game() {
 }
 
 Routine NewScheduledGame::Send_Scheduled_Game() {
+    start_time_.set_utc_date();
     const Payload payload = game_payload();
     const Reply reply = co_await web().send(u"send_scheduled_game.php"_s, payload);
     if (reply.failed) {
@@ -87,7 +86,7 @@ Routine NewScheduledGame::Send_Scheduled_Game() {
 }
 
 Payload NewScheduledGame::game_payload() const {
-    const QDateTime when = start_time_.selected_date_utc();
+    const QDateTime& when = start_time_.selected_date_utc;
     Payload payload;
     payload.add("user_id", user_id)
         .add("player_count", invitee_count + 1)

@@ -13,26 +13,22 @@ public:
     explicit NewScheduledGame(Scene& scene);
 
 private:
-    void on_start() override { check_login(); }
+    void on_logged_in() override;
     void size_objects() override;
     void on_back_key() override;
 
-    void check_login();
     void check_recurrance(bool repeats);
     void send_scheduled_game();
     Routine Send_Scheduled_Game();
     Payload game_payload() const;
     void show_error(const QString& msg);
 
-    SceneObject& MainCanvas = find("MainCanvas");
     Widget& Recurrance = find<Widget>("Recurrance");
     SceneObject& ErrorPanel = find("ErrorPanel");
     Widget& ErrorText = find<Widget>("ErrorText");
     StartTimeForm start_time_{scene(), [this](const QString& msg) { show_error(msg); }};
     RulesForm rules_{scene()};
     InviteForm invites_{scene(), [this](const QString& msg) { show_error(msg); }};
-
-    int user_id = 0;
 };
 
 } // namespace meldhaven

@@ -36,6 +36,8 @@ QString summary_of(const GameRules& rules) {
 
 RulesForm::RulesForm(Scene& scene) : Component(scene) {
     bind("table_select", [this](int entry) { table_select(entry); });
+    bind("default_single_deck_settings", [this] { default_single_deck_settings(); });
+    bind("default_double_deck_settings", [this] { default_double_deck_settings(); });
     bind("edit_table", [this] { edit_table(); });
     bind("update_table_settings", [this] { update_table_settings(); });
 }

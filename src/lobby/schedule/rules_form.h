@@ -9,10 +9,12 @@ class RulesForm : public Component {
 public:
     explicit RulesForm(Scene& scene);
 
-    void choose_preset(bool double_deck);
+    void default_single_deck_settings() { choose_preset(false); }
+    void default_double_deck_settings() { choose_preset(true); }
     const GameRules& rules() const { return rows_.rules(); }
 
 private:
+    void choose_preset(bool double_deck);
     void table_select(int entry);
     void edit_table();
     void show_custom_table();

@@ -2,6 +2,7 @@
 
 #include "lobby/schedule/game_time.h"
 #include "ui/account.h"
+#include "ui/bands.h"
 
 #include <QLocale>
 
@@ -12,21 +13,9 @@ using namespace Qt::StringLiterals;
 namespace meldhaven {
 namespace {
 
-struct Layout {
-    double scale;
-    double height;
-    double y;
-    double list_height;
-};
-
-constexpr double board_width = 475;
-constexpr double list_width = 456;
-constexpr std::array<Layout, 4> layouts{{
-    {1, 900, -15, 800},
-    {1.1, 850, -25, 785},
-    {1.2, 800, -25, 750},
-    {1.25, 800, 0, 725},
-}};
+constexpr std::array<BoardLayout, 4> layouts{
+    {{1, 900, -15}, {1.1, 850, -25}, {1.2, 800, -25}, {1.25, 800, 0}}};
+constexpr std::array<QSizeF, 4> list_sizes{{{456, 800}, {456, 785}, {456, 750}, {456, 725}}};
 
 int host_font_size(const QString& name) {
     if (name.size() > 12) {
@@ -49,7 +38,7 @@ Row game_row(const ScheduledGameClass& game, const QDateTime& now) {
 
 } // namespace
 
-Schedule::Schedule(Scene& scene) : BoardScreen(scene) {
+Schedule::Schedule(Scene& scene) : BoardScreen(scene, "MainCanvas") {
     bind("Show_Game_Details", [this](int game_id) { Show_Game_Details(game_id); });
     bind("Join_Game", [this] { Join_Game(); });
     bind("confirm_cancel", [this] { ConfirmCancel.show(); });
@@ -62,21 +51,13 @@ Schedule::Schedule(Scene& scene) : BoardScreen(scene) {
 }
 
 void Schedule::size_objects() {
-    const Layout& layout = layouts[band()];
-    log(band_name());
-    MainCanvas.set_scale(layout.scale);
-    MainCanvas.set_size({board_width, layout.height});
-    MainCanvas.set_local_position({0, layout.y});
-    ScrollView.set_size({list_width, layout.list_height});
-    place_menu_button();
+    const std::size_t band = screen_band(aspect());
+    log_band();
+    place_board(layouts[band]);
+    ScrollView.set_size(list_sizes[band]);
 }
 
-void Schedule::check_login() {
-    if (!prefs().has("User_ID")) {
-        load_scene(u"Login"_s);
-        return;
-    }
-    user_id = prefs().get_int("User_ID");
+void Schedule::on_logged_in() {
     start(Get_Scheduled_Games());
     picker_.load(user_id);
 }

@@ -14,11 +14,10 @@ public:
     explicit Schedule(Scene& scene);
 
 private:
-    void on_start() override { check_login(); }
+    void on_logged_in() override;
     void size_objects() override;
     void on_back_key() override { open_menu(); }
 
-    void check_login();
     Routine Get_Scheduled_Games();
     void handle_schedule_list(const QString& xml);
     void update_list();
@@ -38,7 +37,6 @@ private:
     ScheduledGameClass* game_with(int game_id);
     InviteClass* invitee_in(int slot);
 
-    SceneObject& MainCanvas = find("MainCanvas");
     SceneObject& ScrollView = find("ScrollView");
     const NoticeList list_{find<RowList>("ScrollViewContainer"), find<Widget>("NoGames")};
     SceneObject& ConfirmCancel = find("ConfirmCancel");
@@ -47,7 +45,6 @@ private:
     GameDetails details_{scene()};
     FriendPicker picker_{scene(), [this](const PlayerClass& player) { select_friend(player); }};
 
-    int user_id = 0;
     bool iamhost = false;
     int friend_slot_clicked = 0;
     std::vector<ScheduledGameClass> ScheduleList;

@@ -17,17 +17,17 @@ StartTimeForm::StartTimeForm(Scene& scene, std::function<void(const QString&)> s
     bind("update_date", [this] { update_date(); });
     bind("check_hours", [this] { check_hours(); });
     bind("check_minutes", [this] { check_minutes(); });
-    Calendar.initDatewheel();
 }
 
 void StartTimeForm::set_default_datetime() {
     selected_ = next_quarter_hour(platform().clock.local_now());
     update_date_text();
     update_time_dropdowns();
+    set_utc_date();
 }
 
-QDateTime StartTimeForm::selected_date_utc() const {
-    return to_universal(selected_, platform().clock.local_now());
+void StartTimeForm::set_utc_date() {
+    selected_date_utc = to_universal(selected_, platform().clock.local_now());
 }
 
 void StartTimeForm::show_date_picker() {

@@ -12,8 +12,10 @@ public:
 
     /// Proposes the next quarter of an hour.
     void set_default_datetime();
-    QDateTime selected_date_utc() const;
+    /// Brings `selected_date_utc` up to date with the fields.
+    void set_utc_date();
 
+    QDateTime selected_date_utc;
     SceneObject& DatePicker = find("DatePicker");
 
 private:
@@ -27,6 +29,7 @@ private:
     void update_time_dropdowns();
 
     DatewheelPopup Calendar{scene()};
+    DatewheelPopupInit calendar_init_{scene(), Calendar};
     Widget& DateText = find<Widget>("DateText");
     Widget& SelectHours = find<Widget>("SelectHours");
     Widget& SelectMinutes = find<Widget>("SelectMinutes");

@@ -1,6 +1,7 @@
 #include "lobby/select_table/select_table.h"
 
 #include "lobby/waiting/failure_texts.h"
+#include "ui/bands.h"
 
 #include <QColor>
 
@@ -86,6 +87,10 @@ SelectTable::SelectTable(Scene& scene) : PanelScreen(scene) {
 
 void SelectTable::on_start() {
     NoTables.set_text(u"Loading Tables..."_s);
+    check_login();
+}
+
+void SelectTable::check_login() {
     if (prefs().has("User_ID")) {
         start(Get_Select_Table(prefs().get_int("User_ID")));
     } else {
@@ -94,8 +99,13 @@ void SelectTable::on_start() {
 }
 
 void SelectTable::size_objects() {
-    const Layout& layout = layouts[layout_band()];
-    size_main_panel(layout.panel);
+    const std::size_t band = screen_band(aspect());
+    size_main_panel(layouts[band].panel);
+    format_table_button(band);
+}
+
+void SelectTable::format_table_button(std::size_t band) {
+    const Layout& layout = layouts[band];
     ScrollViewContainer.set("rowBackground", layout.row_background);
     ScrollViewContainer.set("infoButtonAt", layout.info_button);
 }

@@ -17,6 +17,8 @@ private:
     void size_objects() override;
     void on_back_key() override;
 
+    void format_table_button(std::size_t band);
+    void check_login();
     Routine Get_Select_Table(int user_id);
     void handle_select_table(const Reply& reply);
     void update_list();

@@ -6,6 +6,7 @@
 #include "lobby/waiting/game_seat.h"
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "ui/bands.h"
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +67,10 @@ CheckInPoll::Room TableWaitingRoom::check_in_terms() {
 
 void TableWaitingRoom::on_start() {
     platform().device.keep_awake(true);
+    check_login();
+}
+
+void TableWaitingRoom::check_login() {
     if (!prefs().has("User_ID") || !prefs().has("SK")) {
         load_scene(u"Login"_s);
         return;
@@ -75,7 +80,7 @@ void TableWaitingRoom::on_start() {
 }
 
 void TableWaitingRoom::size_objects() {
-    const Layout& layout = layouts[layout_band()];
+    const Layout& layout = layouts[screen_band(aspect())];
     size_main_panel(layout.panel);
     TitleText.set_font_size(layout.title_font);
     HeaderText.set_anchored_position(layout.header);

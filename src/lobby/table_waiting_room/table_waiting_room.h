@@ -19,6 +19,7 @@ private:
     void on_back_key() override;
     void show_error(const QString& text) override;
 
+    void check_login();
     CheckInPoll::Room check_in_terms();
     Routine Enter_Table();
     void log_in_again();

@@ -31,7 +31,7 @@ public:
     double polling_interval() const;
 
 private:
-    void read(const Reply& reply, std::chrono::milliseconds response_time);
+    void read(const Reply& reply, qint64 response_time);
 
     const Room room_;
     bool waiting_for_players = false;

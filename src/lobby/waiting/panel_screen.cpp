@@ -1,7 +1,5 @@
 #include "lobby/waiting/panel_screen.h"
 
-#include "ui/bands.h"
-
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
@@ -27,10 +25,6 @@ void PanelScreen::bind_exit(const char* handler, const QString& scene_name) {
         click();
         load_scene(scene_name);
     });
-}
-
-std::size_t PanelScreen::layout_band() const {
-    return aspect_band(aspect(), {0.51, 0.58, 0.8});
 }
 
 void PanelScreen::size_main_panel(QSizeF size) {

@@ -16,8 +16,6 @@ protected:
     /// Binds a button that clicks and loads another scene.
     void bind_exit(const char* handler, const QString& scene_name);
 
-    /// The column of the screen's layout table that suits the window: 0 to 3, from thin to wide.
-    std::size_t layout_band() const;
     void size_main_panel(QSizeF size);
 
     TopMenu top_menu_{scene()};
