@@ -181,6 +181,23 @@ TEST_F(NewScheduledGameTest, TheCalendarMovesByMonthsAndYearsAndClosesThePast) {
     EXPECT_EQ(calendar(), march);
 }
 
+TEST_F(NewScheduledGameTest, OnlyTheDayLastChosenIsMarked) {
+    visit(app, "NewScheduledGame");
+    app.tap("show_date_picker");
+    const std::pair<QString, QString> steps[] = {
+        {"Slot_30", "23"}, {"Slot_31", "24"}, {"btn_nextMonth", "1"}, {"evtListener_GoToNowday", "15"}};
+    for (const auto& [button, day] : steps) {
+        app.tap(button);
+        QStringList marked;
+        for (const SceneObject* object : app.objects()) {
+            if (object->name().startsWith(u"Slot_") && object->property("selected").toBool()) {
+                marked.append(object->text());
+            }
+        }
+        EXPECT_EQ(marked, QStringList{day});
+    }
+}
+
 TEST_F(NewScheduledGameTest, SendsTheWholeFormAndStoresNothing) {
     app.prefs.set_int("doubleDeck", 1);
     app.prefs.set_string("current_game", "a saved game");

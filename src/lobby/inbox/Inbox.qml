@@ -7,22 +7,19 @@ Page {
     Board {
         name: "InboxCanvas"
         title: "Inbox"
-        headerHeight: listAnchor.y + view.y
 
         // The list's position is measured from this line.
         SceneObject {
-            id: listAnchor
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 76 }
 
             SceneObject {
-                id: view
                 name: "ScrollView"
-                width: 448
+                width: 436
 
                 ScrollList {
                     id: notifications
                     name: "ScrollViewContainer"
-                    anchors { fill: parent; bottomMargin: -20 }
+                    anchors { fill: parent; bottomMargin: -16 }
 
                     InboxRow {}
                 }

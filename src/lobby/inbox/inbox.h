@@ -2,8 +2,8 @@
 #pragma once
 
 #include "lobby/inbox/notification.h"
+#include "lobby/notice_list.h"
 #include "lobby/schedule/board_screen.h"
-#include "lobby/schedule/notice_list.h"
 #include "lobby/waiting/known_players.h"
 #include "ui/account.h"
 #include "ui/panels/player_info.h"

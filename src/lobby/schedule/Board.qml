@@ -1,5 +1,5 @@
-// The framed board in the middle of the inbox and the scheduling screens. Its title takes the room that the
-// content leaves at the top. See board_screen.h.
+// The framed board in the middle of the inbox and the scheduling screens. The content starts below
+// `headerHeight`. See board_screen.h.
 import QtQuick
 import Meldhaven.Engine
 import Meldhaven.Ui
@@ -8,24 +8,23 @@ SceneObject {
     id: board
 
     property alias title: heading.text
-    property real headerHeight: 90
+    readonly property real headerHeight: 104
 
     Panel {
         anchors { fill: parent; bottomMargin: -10 }
     }
 
     Column {
-        y: (board.headerHeight - height) / 2
+        y: (board.headerHeight - height) / 2 + 4
         width: board.width
 
         Heading {
             id: heading
             width: parent.width
+            // The same size on screen as the other lobby titles, however the board is scaled.
+            fontSize: (Theme.title - 2) / board.scale
         }
 
-        Ornament {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: board.headerHeight >= heading.height + 26
-        }
+        Ornament { anchors.horizontalCenter: parent.horizontalCenter }
     }
 }

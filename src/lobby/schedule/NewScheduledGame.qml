@@ -13,7 +13,7 @@ Page {
             x: 20
             y: board.headerHeight
             width: board.width - 2 * x
-            spacing: 26
+            spacing: 22
 
             FormSection {
                 icon: "clock"

@@ -8,13 +8,12 @@ Page {
         id: board
         name: "MainCanvas"
         title: "Scheduled Games"
-        headerHeight: height - games.height
 
         IconButton {
-            x: board.width - width - 14
+            x: board.width - width - 16
             y: (board.headerHeight - height) / 2
             visible: games.count > 0
-            width: Math.min(52, board.headerHeight - 18)
+            width: 48
             icon: "calendar-add"
             label: "Schedule a game"
             handler: "Change_Scene"
@@ -30,7 +29,7 @@ Page {
             ScrollList {
                 id: games
                 name: "ScrollViewContainer"
-                anchors { fill: parent; leftMargin: 4; rightMargin: 4; topMargin: 14 }
+                anchors { fill: parent; margins: 10; topMargin: board.headerHeight - view.y }
 
                 ScheduleRow {}
             }

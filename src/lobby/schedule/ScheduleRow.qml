@@ -7,7 +7,9 @@ TapArea {
 
     required property var row
     readonly property bool soon: row.soon
-    readonly property color color: soon ? Qt.rgba(0.5, 1, 0.5, 1) : Theme.raised
+    readonly property color soonColor: Qt.rgba(0.5, 1, 0.5, 1)
+    // At full strength that green would glare and swallow the lettering, so it tints the row and edges it.
+    readonly property color color: soon ? Qt.tint(Theme.well, Qt.alpha(soonColor, 0.3)) : Theme.raised
 
     name: "ScheduleRow_" + row.id
     width: ListView.view.width
@@ -19,6 +21,7 @@ TapArea {
     Tile {
         anchors.fill: parent
         color: game.pressed ? Qt.darker(game.color, 1.2) : game.color
+        edgeColor: game.soon ? game.soonColor : "transparent"
     }
 
     Avatar {
@@ -32,15 +35,17 @@ TapArea {
 
     Column {
         anchors { left: host.right; right: time.left; leftMargin: 14; rightMargin: 6; verticalCenter: parent.verticalCenter }
-        spacing: 4
+        spacing: 6
 
         Label {
             name: "Host"
-            width: parent.width
+            width: parent.width / scale
+            // Keeps even the smallest size, for long names, above that of the date.
+            scale: 1.2
+            transformOrigin: Item.Left
             text: game.row.title
             fontSize: game.row.titleSize
             align: Text.AlignLeft
-            color: game.soon ? Theme.ink : Theme.cream
             bold: true
         }
 
@@ -48,9 +53,9 @@ TapArea {
             name: "Date"
             width: parent.width
             text: game.row.date
-            fontSize: 20
+            fontSize: Theme.caption
             align: Text.AlignLeft
-            color: game.soon ? Theme.ink : Theme.muted
+            color: game.soon ? Theme.cream : Theme.muted
         }
     }
 
@@ -58,9 +63,9 @@ TapArea {
         id: time
         name: "Time"
         anchors { right: arrow.left; verticalCenter: parent.verticalCenter }
-        width: 108
+        width: 104
         text: game.row.time
-        color: game.soon ? Theme.ink : Theme.brassLight
+        color: Theme.brassLight
         bold: true
     }
 
@@ -69,6 +74,6 @@ TapArea {
         anchors { right: parent.right; margins: 6; verticalCenter: parent.verticalCenter }
         width: 24
         glyph: "right"
-        tint: game.soon ? Theme.ink : Theme.muted
+        tint: game.soon ? Theme.cream : Theme.muted
     }
 }

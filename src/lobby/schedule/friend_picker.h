@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/records.h"
-#include "lobby/schedule/notice_list.h"
+#include "lobby/notice_list.h"
 #include "platform/scene/controller.h"
 
 namespace meldhaven {

@@ -2,10 +2,10 @@
 // declined.
 #pragma once
 
+#include "lobby/notice_list.h"
 #include "lobby/schedule/board_screen.h"
 #include "lobby/schedule/friend_picker.h"
 #include "lobby/schedule/game_details.h"
-#include "lobby/schedule/notice_list.h"
 
 namespace meldhaven {
 

@@ -26,19 +26,11 @@ Page {
             }
         }
 
-        Label {
-            name: "NoTables"
-            anchors.centerIn: tables
-            width: tables.width
-            fontSize: Theme.large
-            color: Theme.muted
-
-            Icon {
-                anchors { bottom: parent.top; margins: Theme.gap; horizontalCenter: parent.horizontalCenter }
-                width: 72
-                glyph: "cards"
-                tint: Theme.line
-            }
+        EmptyNotice {
+            visible: tables.count === 0
+            icon: "cards"
+            messageName: "NoTables"
+            hint: "Public tables that are open appear here."
         }
 
         Button {

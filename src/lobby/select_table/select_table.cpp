@@ -86,7 +86,7 @@ SelectTable::SelectTable(Scene& scene) : PanelScreen(scene) {
 }
 
 void SelectTable::on_start() {
-    NoTables.set_text(u"Loading Tables..."_s);
+    list_.show_notice(u"Loading Tables..."_s);
     check_login();
 }
 
@@ -144,9 +144,7 @@ void SelectTable::update_list() {
     for (const TableClass& table : TableList) {
         rows.append(table_row(table, standing_));
     }
-    ScrollViewContainer.set_rows(rows);
-    NoTables.set_text(u"Sorry, No Tables Available..."_s);
-    NoTables.set_shown(rows.isEmpty());
+    list_.show_rows(rows, u"Sorry, No Tables Available..."_s);
 }
 
 void SelectTable::Invite_Friends() {

@@ -2,9 +2,9 @@
 // to its waiting room or to a game with friends.
 #pragma once
 
+#include "lobby/notice_list.h"
 #include "lobby/select_table/table_class.h"
 #include "lobby/waiting/panel_screen.h"
-#include "platform/scene/row_list.h"
 
 namespace meldhaven {
 
@@ -33,8 +33,8 @@ private:
     const TableClass* find_table(int table_id) const;
     void forget_game();
 
-    Widget& NoTables = find<Widget>("NoTables");
     RowList& ScrollViewContainer = find<RowList>("ScrollViewContainer");
+    const NoticeList list_{ScrollViewContainer, find<Widget>("NoTables")};
     SceneObject& InvitePopup = find("InvitePopup");
     SceneObject& PenaltyPopup = find("PenaltyPopup");
     SceneObject& MinRatingPopup = find("MinRatingPopup");
