@@ -8,7 +8,7 @@ TapArea {
 
     required property Widget owner
     required property var options
-    // Where the owner lies; worked out again whenever the list opens or the canvas changes size.
+    // Where the owner lies; worked out again whenever the list opens.
     readonly property rect place: visible && width > 0 && height > 0 ? owner.mapToItem(list, 0, 0, owner.width, owner.height) : Qt.rect(0, 0, 0, 0)
 
     function choose(index: int) {
@@ -21,6 +21,8 @@ TapArea {
     visible: false
     label: "Close list"
     onTapped: visible = false
+    // The screen is about to be laid out anew, which would leave the list far from its owner.
+    onWidthChanged: visible = false
 
     Panel {
         x: Math.min(list.place.x, list.width - width - 8)
