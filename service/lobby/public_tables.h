@@ -1,6 +1,7 @@
 // The public tables on offer. The app knows the deck of each by its id.
 #pragma once
 
+#include "foundation/public_tables.h"
 #include "rules/game_rules.h"
 
 #include <array>
@@ -18,7 +19,7 @@ struct PublicTable {
 };
 
 constexpr int open_table_id(bool double_deck) {
-    return double_deck ? 4 : 3;
+    return double_deck ? public_double_deck_table : public_single_deck_table;
 }
 
 inline constexpr std::array public_tables{
