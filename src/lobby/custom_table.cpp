@@ -1,5 +1,6 @@
 #include "lobby/custom_table.h"
 
+#include "ui/bands.h"
 #include "ui/row_layout.h"
 
 using namespace Qt::StringLiterals;
@@ -58,7 +59,7 @@ void CustomTable::load_settings() {
 }
 
 void CustomTable::size_objects() {
-    const std::size_t band = settings_band(aspect());
+    const std::size_t band = screen_band(aspect());
     const Layout& layout = layouts[band];
     log(QString::fromUtf8(layout.log_line));
     canvas().set_content_width(layout.panel_size.width() + panel_margin);

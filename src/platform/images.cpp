@@ -11,6 +11,14 @@ constexpr int avatar_side = 300;
 constexpr int largest_download_side = 4096;
 constexpr int jpeg_quality = 75;
 
+/// An opaque copy on white: JPEG has no transparency, and would show what is see-through as black.
+QImage GetTextureCopy(const QImage& source) {
+    QImage copy(source.size(), QImage::Format_RGB32);
+    copy.fill(Qt::white);
+    QPainter(&copy).drawImage(copy.rect(), source);
+    return copy;
+}
+
 } // namespace
 
 QImage decode_picture(const QByteArray& bytes) {
@@ -29,13 +37,8 @@ QImage decode_picture(const QByteArray& bytes) {
 }
 
 QByteArray encode_jpeg(const QImage& picture) {
-    // JPEG has no transparency, and would show what is see-through as black.
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter(&flat).drawImage(flat.rect(), picture);
-
     QBuffer buffer;
-    flat.save(&buffer, "JPEG", jpeg_quality);
+    GetTextureCopy(picture).save(&buffer, "JPEG", jpeg_quality);
     return buffer.data();
 }
 

@@ -1,13 +1,8 @@
 #include "ui/row_layout.h"
 
 #include "platform/scene/scene_object.h"
-#include "ui/bands.h"
 
 namespace meldhaven {
-
-std::size_t settings_band(double aspect) {
-    return aspect_band(aspect, {0.51, 0.58, 0.8});
-}
 
 void place_rows(SceneObject& panel, std::span<const RowPlaces> rows, std::size_t band,
                 const RowStyle& style) {

@@ -13,9 +13,6 @@ class SceneObject;
 
 inline constexpr std::size_t settings_band_count = 4;
 
-/// Narrow, upright, nearly square, or wide.
-std::size_t settings_band(double aspect);
-
 /// What the rows of one band have in common.
 struct RowStyle {
     double scale;

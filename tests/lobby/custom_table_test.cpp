@@ -1,11 +1,12 @@
-#include "support/lone_scene.h"
+#include "support/blank_scenes.h"
+#include "support/testing.h"
 
 namespace meldhaven {
 namespace {
 
 struct CustomTableTest : testing::Test {
     World world;
-    TestApp app{world, lone_scene("CustomTable", {"Menu", "SelectTable", "PregameWaitingRoom"})};
+    TestApp app{world, scenes_with_blank({"Menu", "SelectTable", "PregameWaitingRoom"})};
 };
 
 TEST_F(CustomTableTest, MissingRulesGetTheirFirstRunValues) {

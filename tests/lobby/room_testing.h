@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/seat_records.h"
+#include "support/blank_scenes.h"
 #include "support/online_games.h"
 #include "support/testing.h"
 

@@ -104,7 +104,7 @@ TEST_F(ContactsTest, AFriendIsListedOnlyOnceTheServiceAgrees) {
         script("send_add_friend.php", reply);
         search(record(21, "Bea") + record(20, "Bob"));
         app.tap("SearchRow_20/AddButton");
-        EXPECT_EQ(app.text("AddFriend/Panel/FriendName"), "Bob");
+        EXPECT_EQ(app.text("AddFriendName"), "Bob");
         tap_and_settle("Confirm_Friend");
     };
     open_with("", "");

@@ -1,7 +1,8 @@
 #include "foundation/card_text.h"
 #include "foundation/meld_tally.h"
 #include "platform/scene/scene_object.h"
-#include "support/lone_scene.h"
+#include "support/blank_scenes.h"
+#include "support/testing.h"
 
 #include <QJSValue>
 
@@ -12,7 +13,7 @@ struct HowToPlayTest : testing::Test {
     HowToPlayTest() { app.open("HowToPlay"); }
 
     World world;
-    TestApp app{world, lone_scene("HowToPlay", {"Menu", "Scoring"})};
+    TestApp app{world, scenes_with_blank({"Menu"})};
 };
 
 TEST_F(HowToPlayTest, TheViewFollowsTheWindowsShape) {
@@ -46,11 +47,6 @@ TEST_F(HowToPlayTest, BackKeyLeavesUnlessTheMenuIsOpen) {
     app.tap("hide_menu");
     app.back();
     EXPECT_EQ(app.scene(), "Menu");
-}
-
-TEST_F(HowToPlayTest, LeadsToTheMeldScores) {
-    app.tap("ScoringButton");
-    EXPECT_EQ(app.scene(), "Scoring");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "support/lone_scene.h"
+#include "support/blank_scenes.h"
+#include "support/testing.h"
 
 namespace meldhaven {
 namespace {
@@ -8,8 +9,8 @@ using testing::IsEmpty;
 
 struct MenuTest : testing::Test {
     World world;
-    TestApp app{world, lone_scene("Menu", {"Stats", "Options", "HowToPlay", "Table", "Inbox", "Schedule",
-                                           "Profile", "Partner", "SelectTable", "PregameWaitingRoom"})};
+    TestApp app{world, scenes_with_blank({"Stats", "Options", "HowToPlay", "Table", "Inbox", "Schedule",
+                                          "Profile", "Partner", "SelectTable", "PregameWaitingRoom"})};
 
     void open_with_user_info(const QString& reply) {
         app.prefs.set_int("User_ID", 7);

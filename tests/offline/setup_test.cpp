@@ -1,20 +1,10 @@
-#include "platform/scene/controller.h"
+#include "support/blank_scenes.h"
 #include "support/testing.h"
 
 namespace meldhaven {
 namespace {
 
 using testing::IsEmpty;
-
-/// Empty pages stand in for the scenes beyond the set-up, so what they are handed stays as it was stored.
-SceneList scenes_up_to_the_table() {
-    SceneList scenes = all_scenes();
-    for (const char* name : {"Table", "HowToPlay"}) {
-        std::erase_if(scenes, [&](const SceneEntry& entry) { return entry.name == name; });
-        scenes.push_back(scene_entry<Controller>(name, "Ui/Page.qml"));
-    }
-    return scenes;
-}
 
 struct SetupScreens : testing::Test {
     void open_opponents(const QString& partner) {
@@ -25,7 +15,7 @@ struct SetupScreens : testing::Test {
     QString saved_game() const { return app.saved["current_game"].toString(); }
 
     World world;
-    TestApp app{world, scenes_up_to_the_table()};
+    TestApp app{world, scenes_with_blank({"Table", "HowToPlay"})};
 };
 
 TEST_F(SetupScreens, APartnerReplacesTheSavedGameAndIsNoOpponent) {

@@ -1,6 +1,6 @@
 #include "support/online_games.h"
 
-#include "platform/scene/controller.h"
+#include "platform/scene/scene_object.h"
 #include "ui/rule_settings.h"
 
 #include <algorithm>
@@ -104,15 +104,6 @@ QString seat_panel(LocalSeat seat) {
 
 QString seat_name(TestApp& app, LocalSeat seat) {
     return app.text(seat_panel(seat) + u"/kelpra/Text"_s);
-}
-
-SceneList scenes_with_blank(std::initializer_list<const char*> names) {
-    SceneList scenes = all_scenes();
-    for (const char* name : names) {
-        std::erase_if(scenes, [&](const SceneEntry& entry) { return entry.name == QLatin1String(name); });
-        scenes.push_back(scene_entry<Controller>(name, "Ui/Page.qml"));
-    }
-    return scenes;
 }
 
 } // namespace meldhaven

@@ -35,7 +35,4 @@ void wait_for_scene(const std::vector<TestApp*>& apps, const QString& scene);
 QString seat_panel(LocalSeat seat);
 QString seat_name(TestApp& app, LocalSeat seat);
 
-/// The game's scenes, with an empty page for each of these: for tests that end where such a screen begins.
-SceneList scenes_with_blank(std::initializer_list<const char*> names);
-
 } // namespace meldhaven

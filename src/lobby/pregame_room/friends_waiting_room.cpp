@@ -9,6 +9,7 @@
 #include "platform/packages.h"
 #include "ui/account.h"
 #include "ui/bands.h"
+#include "ui/return_scene.h"
 #include "ui/rule_settings.h"
 
 using namespace Qt::StringLiterals;
@@ -329,8 +330,7 @@ void FriendsWaitingRoom::game_started() {
 
 void FriendsWaitingRoom::Profile_Click() {
     click();
-    prefs().set_string("last_scene", u"PregameWaitingRoom"_s);
-    prefs().save();
+    store_return_scene(prefs(), u"PregameWaitingRoom"_s);
     load_scene(u"Profile"_s);
 }
 

@@ -1,10 +1,10 @@
 #include "menus/avatar/avatar.h"
 
 #include "menus/login/account_replies.h"
+#include "menus/panel_place.h"
 #include "platform/images.h"
 #include "platform/packages.h"
 #include "platform/scene/stage.h"
-#include "ui/bands.h"
 #include "ui/panels/menu_button.h"
 
 using namespace Qt::StringLiterals;
@@ -12,12 +12,7 @@ using namespace Qt::StringLiterals;
 namespace meldhaven {
 namespace {
 
-struct PanelLayout {
-    double scale;
-    double y;
-};
-
-constexpr std::array<PanelLayout, 4> layouts{{{1, 25}, {1.1, 0}, {1.2, 0}, {1.25, 0}}};
+constexpr PanelPlaces panel_places{{{1, 25}, {1.1, 0}, {1.2, 0}, {1.25, 0}}};
 constexpr int device_id_length = 12;
 
 } // namespace
@@ -39,20 +34,27 @@ void Avatar::on_start() {
 }
 
 void Avatar::size_objects() {
-    const PanelLayout& layout = layouts[screen_band(aspect())];
-    AvatarPanel.set_scale(layout.scale);
-    AvatarPanel.set_anchored_position({0, layout.y});
+    place_panel(AvatarPanel, panel_places, aspect());
     place_menu_button(MenuButton, aspect());
 }
 
 void Avatar::Click_Save() {
-    click();
-    store_avatar(holder_.current_index());
     if (user_id < 0) {
-        load_scene(u"Profile"_s);
+        static_update();
     } else {
-        start(Send_Update(holder_.current_index()));
+        online_update();
     }
+    click();
+}
+
+void Avatar::static_update() {
+    store_avatar(holder_.current_index());
+    load_scene(u"Profile"_s);
+}
+
+void Avatar::online_update() {
+    store_avatar(holder_.current_index());
+    start(Send_Update(holder_.current_index()));
 }
 
 void Avatar::Click_Exit() {

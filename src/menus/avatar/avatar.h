@@ -16,6 +16,8 @@ private:
     void size_objects() override;
 
     void Click_Save();
+    void static_update();
+    void online_update();
     void Click_Exit();
     Routine Send_Update(int avatar_id);
     void store_avatar(int avatar_id);

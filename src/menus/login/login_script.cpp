@@ -1,22 +1,17 @@
 #include "menus/login/login_script.h"
 
 #include "menus/login/account_replies.h"
-#include "menus/return_scene.h"
+#include "menus/panel_place.h"
 #include "ui/account.h"
-#include "ui/bands.h"
+#include "ui/return_scene.h"
 
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
 namespace {
 
-struct PanelLayout {
-    double scale;
-    double y;
-    double error_y;
-};
-
-constexpr std::array<PanelLayout, 4> layouts{{{1, 25, 75}, {1.1, 25, 75}, {1.25, 0, 50}, {1.3, 0, 25}}};
+constexpr PanelPlaces panel_places{{{1, 25}, {1.1, 25}, {1.25, 0}, {1.3, 0}}};
+constexpr PanelPlaces error_places{{{1, 75}, {1.1, 75}, {1.25, 50}, {1.3, 25}}};
 
 Payload versioned() {
     return Payload().add("version", Common::Get_Version());
@@ -42,10 +37,8 @@ LoginScript::LoginScript(Scene& scene) : Controller(scene), display_name(stored_
 }
 
 void LoginScript::size_objects() {
-    const PanelLayout& layout = layouts[screen_band(aspect())];
     for (SceneObject* panel : panels_) {
-        panel->set_scale(layout.scale);
-        panel->set_anchored_position({0, panel == &ErrorPanel ? layout.error_y : layout.y});
+        place_panel(*panel, panel == &ErrorPanel ? error_places : panel_places, aspect());
     }
 }
 

@@ -9,6 +9,14 @@ SceneCanvas {
 
     readonly property bool wide: width >= height
 
+    component Line: SceneObject {
+        property alias color: stroke.color
+
+        width: parent.width
+
+        Rectangle { id: stroke; anchors.fill: parent }
+    }
+
     contentWidth: 306
     contentHeight: 680
 
@@ -75,15 +83,20 @@ SceneCanvas {
         }
     }
 
-    Rectangle {
+    SceneObject {
         id: rail
+        name: "MidMenuBG"
         x: -1
         y: newgame.y - 82
         width: home.width + 2
         height: home.height - y + 1
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.panel }
-            GradientStop { position: 1; color: Theme.night }
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.panel }
+                GradientStop { position: 1; color: Theme.night }
+            }
         }
 
         Rectangle {
@@ -96,7 +109,7 @@ SceneCanvas {
             }
         }
 
-        Rectangle { width: parent.width; height: 2; color: Theme.brass }
+        Line { name: "line2"; height: 2; color: Theme.brass }
 
         Row {
             id: shortcuts
@@ -156,7 +169,7 @@ SceneCanvas {
         pivot: Qt.point(0.5, 0)
 
         Rectangle { anchors { fill: parent; topMargin: 10; bottomMargin: -1 } color: Theme.night }
-        Rectangle { y: 10; width: parent.width; height: 1; color: Theme.line }
+        Line { name: "line3"; y: 10; height: 1; color: Theme.line }
 
         Row {
             anchors { centerIn: parent; verticalCenterOffset: 5 }

@@ -8,7 +8,9 @@
 #include "platform/settings.h"
 #include "ui/account.h"
 #include "ui/bands.h"
+#include "ui/return_scene.h"
 #include "ui/rule_settings.h"
+#include "ui/web_pages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +51,7 @@ Menu::Menu(Scene& scene) : Controller(scene), reminder_(scene) {
     bind("show_menu", [this] { show_menu(); });
     bind("hide_menu", [this] { MenuPanel.hide(); });
     bind("Privacy_Click", [this] { Privacy_Click(); });
-    bind("link_click", [this] { open_page({}); });
+    bind("link_click", [this] { open_web_page(platform(), {}); });
     bind("quit", [this] { quit(); });
     bind("toggle_sound", [this](bool on) { toggle_sound(on); });
 }
@@ -152,8 +154,7 @@ void Menu::Play_Computer() {
         return;
     }
     prefs().set_int("prompt_player_name", 1);
-    prefs().set_string("last_scene", u"Partner"_s);
-    prefs().save();
+    store_return_scene(prefs(), u"Partner"_s);
     load_scene(u"Profile"_s);
 }
 
@@ -173,8 +174,7 @@ void Menu::join_game(const QString& code) {
 }
 
 void Menu::Click_Profile() {
-    prefs().set_string("last_scene", u"Menu"_s);
-    prefs().save();
+    store_return_scene(prefs(), u"Menu"_s);
     load_scene(u"Profile"_s);
 }
 
@@ -191,14 +191,8 @@ void Menu::show_menu() {
 }
 
 void Menu::Privacy_Click() {
-    open_page(u"privacy"_s);
+    open_web_page(platform(), u"privacy"_s);
     MenuPanel.hide();
-}
-
-void Menu::open_page(const QString& page) const {
-    if (!platform().settings.site.isEmpty()) {
-        platform().device.open_url(platform().settings.web_page(page));
-    }
 }
 
 void Menu::quit() const {

@@ -34,7 +34,6 @@ private:
     void toggle_sound(bool on);
     void show_menu();
     void Privacy_Click();
-    void open_page(const QString& page) const;
     void quit() const;
 
     SceneObject& BottomMenuBG = find("BottomMenuBG");

@@ -1,5 +1,6 @@
 // Where the options screen's parts lie: in two columns, or in three in a wide window.
 #include "menus/options/options.h"
+#include "ui/bands.h"
 #include "ui/row_layout.h"
 
 namespace meldhaven {
@@ -71,7 +72,7 @@ constexpr std::array<RowPlaces, 3> looks_places{{
 } // namespace
 
 void options::size_objects() {
-    const std::size_t band = settings_band(aspect());
+    const std::size_t band = screen_band(aspect());
     const PanelLayout& layout = panel_layouts[band];
     canvas().set_content_width(layout.size.width() + 2 * layout.margin);
     size_header(band);

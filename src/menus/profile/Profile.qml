@@ -104,8 +104,8 @@ Page {
     MenuButton { icon: "close"; label: "Leave the profile"; handler: "Click_Exit" }
 
     SearchWindow {}
-    PlayerConfirm { name: "AddFriend" }
-    PlayerConfirm { name: "AddBlock"; block: true }
+    PlayerConfirm { name: "AddFriend"; namePrefix: "AddFriend" }
+    PlayerConfirm { name: "AddBlock"; namePrefix: "AddBlock"; block: true }
 
     PlayerInfoPanel {
         closeHandler: "close_player_info"

@@ -18,6 +18,11 @@ int search_font_size(const QString& name) {
     return name.size() < 9 ? 28 : 26;
 }
 
+Payload from_user(const Preferences& prefs) {
+    const Account account = stored_account(prefs);
+    return Payload().add("user_id", account.user_id).add("sk", account.session_key);
+}
+
 QString name_in(const Roster& roster, int user_id) {
     const PlayerClass* player = roster.find(user_id);
     return player ? player->display_name : QString();
@@ -53,8 +58,7 @@ void Contacts::load(int user_id) {
 Routine Contacts::Get_Friends(int user_id) {
     const Reply reply = co_await web().send(u"get_friends.php"_s, Payload().add("u", user_id));
     if (reply.error() == 0) {
-        Friends.players = read_player_list(reply.text, PlayerList::friends);
-        update_friends();
+        handle_friends_list(reply.text);
     } else if (!reply.failed) {
         Friends.show_notice(u"Error retrieving friends..."_s);
     }
@@ -63,11 +67,20 @@ Routine Contacts::Get_Friends(int user_id) {
 Routine Contacts::Get_Blocked(int user_id) {
     const Reply reply = co_await web().send(u"get_blocked.php"_s, Payload().add("u", user_id));
     if (reply.error() == 0) {
-        Blocked.players = read_player_list(reply.text, PlayerList::blocked);
-        update_blocked();
+        handle_blocked_list(reply.text);
     } else if (!reply.failed) {
         Blocked.show_notice(u"Error retrieving blocked users..."_s);
     }
+}
+
+void Contacts::handle_friends_list(const QString& xml) {
+    Friends.players = read_player_list(xml, PlayerList::friends);
+    update_friends();
+}
+
+void Contacts::handle_blocked_list(const QString& xml) {
+    Blocked.players = read_player_list(xml, PlayerList::blocked);
+    update_blocked();
 }
 
 Rows Contacts::friend_rows() const {
@@ -98,12 +111,15 @@ Routine Contacts::Send_Search(QString search) {
     // A search carries no session key, so its address may be logged.
     log(web().signed_url(endpoint, payload));
     const Reply reply = co_await web().send(endpoint, payload);
-    if (reply.failed) {
-        co_return;
+    if (!reply.failed) {
+        handle_search_results(reply.text);
     }
+}
+
+void Contacts::handle_search_results(const QString& xml) {
     canvas().forceActiveFocus();
     SearchWindow.show();
-    SearchResults.players = read_player_list(reply.text, PlayerList::search);
+    SearchResults.players = read_player_list(xml, PlayerList::search);
     update_search();
 }
 
@@ -160,7 +176,7 @@ void Contacts::Confirm_Block() {
         Blocked.add(*player);
         update_blocked();
     }
-    Send_Block_User(web(), stored_account(prefs()), AddBlock.ID);
+    Send_Add_Block(AddBlock.ID);
 }
 
 void Contacts::remove_friend_click(int user_id) {
@@ -171,7 +187,7 @@ void Contacts::remove_friend_click(int user_id) {
 }
 
 void Contacts::confirm_remove_friend() {
-    send_removal(u"send_remove_friend.php"_s, "friend_id", asked_about_);
+    Send_Remove_Friend(asked_about_);
     Friends.remove(asked_about_);
     Friends.show(friend_rows(), u"No friends added..."_s);
     ConfirmRemove.hide();
@@ -184,16 +200,22 @@ void Contacts::remove_block_click(int user_id) {
 }
 
 void Contacts::confirm_remove_block() {
-    send_removal(u"send_remove_block.php"_s, "block_id", asked_about_);
+    Send_Remove_Block(asked_about_);
     Blocked.remove(asked_about_);
     Blocked.show(player_rows(Blocked.players), u"No blocked users..."_s);
     ConfirmUnblock.hide();
 }
 
-void Contacts::send_removal(const QString& endpoint, QAnyStringView id_tag, int user_id) const {
-    const Account account = stored_account(prefs());
-    web().send(endpoint,
-               Payload().add("user_id", account.user_id).add("sk", account.session_key).add(id_tag, user_id));
+void Contacts::Send_Add_Block(int block_id) const {
+    Send_Block_User(web(), stored_account(prefs()), block_id);
+}
+
+void Contacts::Send_Remove_Friend(int friend_id) const {
+    web().send(u"send_remove_friend.php"_s, from_user(prefs()).add("friend_id", friend_id));
+}
+
+void Contacts::Send_Remove_Block(int block_id) const {
+    web().send(u"send_remove_block.php"_s, from_user(prefs()).add("block_id", block_id));
 }
 
 void Contacts::view_user(int user_id) {

@@ -18,12 +18,15 @@ public:
 private:
     Routine Get_Friends(int user_id);
     Routine Get_Blocked(int user_id);
+    void handle_friends_list(const QString& xml);
+    void handle_blocked_list(const QString& xml);
     Rows friend_rows() const;
     void update_friends();
     void update_blocked();
 
     void Search_Click();
     Routine Send_Search(QString search);
+    void handle_search_results(const QString& xml);
     void update_search();
 
     void Add_Friend_Click(int user_id);
@@ -36,7 +39,10 @@ private:
     void confirm_remove_friend();
     void remove_block_click(int user_id);
     void confirm_remove_block();
-    void send_removal(const QString& endpoint, QAnyStringView id_tag, int user_id) const;
+
+    void Send_Add_Block(int block_id) const;
+    void Send_Remove_Friend(int friend_id) const;
+    void Send_Remove_Block(int block_id) const;
 
     void view_user(int user_id);
 

@@ -1,23 +1,18 @@
 #include "menus/profile/profile.h"
 
 #include "menus/login/account_replies.h"
+#include "menus/panel_place.h"
 #include "menus/profile/account_look.h"
-#include "menus/return_scene.h"
 #include "ui/account.h"
-#include "ui/bands.h"
 #include "ui/panels/menu_button.h"
+#include "ui/return_scene.h"
 
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
 namespace {
 
-struct PanelLayout {
-    double scale;
-    double y;
-};
-
-constexpr std::array<PanelLayout, 4> layouts{{{1, 0}, {1.1, -25}, {1.1, -25}, {1.2, 0}}};
+constexpr PanelPlaces panel_places{{{1, 0}, {1.1, -25}, {1.1, -25}, {1.2, 0}}};
 
 struct TabObjects {
     const char* toggle;
@@ -46,14 +41,12 @@ Profile::Profile(Scene& scene) : Controller(scene) {
 }
 
 void Profile::size_objects() {
-    const PanelLayout& layout = layouts[screen_band(aspect())];
-    MyAccountCanvas.set_scale(layout.scale);
-    MyAccountCanvas.set_anchored_position({0, layout.y});
+    place_panel(MyAccountCanvas, panel_places, aspect());
     place_menu_button(MenuButton, aspect());
 }
 
 void Profile::check_login() {
-    tab_click(Tab::profile);
+    profile_tab_click();
     if (!prefs().has("User_ID") || !web().reachable()) {
         offline_profile();
         apply_look(MyAccountCanvas, AccountLook::offline);
@@ -70,7 +63,7 @@ void Profile::check_login() {
     start(Get_User_Info());
     contacts_.load(user_id);
     if (prefs().get_int("FT") == 1) {
-        tab_click(Tab::friends);
+        friends_tab_click();
         prefs().remove("FT");
     }
 }
@@ -101,10 +94,25 @@ Routine Profile::Get_User_Info() {
 }
 
 void Profile::tab_click(Tab tab) {
-    if (tab != Tab::profile && user_id <= 0) {
-        load_scene(u"Login"_s);
-        return;
+    switch (tab) {
+    case Tab::profile:
+        return profile_tab_click();
+    case Tab::friends:
+        return friends_tab_click();
+    case Tab::blocked:
+        return blocked_tab_click();
     }
+}
+
+void Profile::show_list_tab(Tab tab) {
+    if (user_id > 0) {
+        show_tab(tab);
+    } else {
+        load_scene(u"Login"_s);
+    }
+}
+
+void Profile::show_tab(Tab tab) {
     for (std::size_t index = 0; index < tabs.size(); ++index) {
         const bool open = static_cast<Tab>(index) == tab;
         find<Widget>(tabs[index].toggle).fill(open);

@@ -20,7 +20,14 @@ private:
     void check_login();
     void offline_profile();
     Routine Get_User_Info();
+
     void tab_click(Tab tab);
+    void profile_tab_click() { show_tab(Tab::profile); }
+    void friends_tab_click() { show_list_tab(Tab::friends); }
+    void blocked_tab_click() { show_list_tab(Tab::blocked); }
+    /// The lists need a log-in.
+    void show_list_tab(Tab tab);
+    void show_tab(Tab tab);
 
     void validate_name();
     void Click_Update();

@@ -1,6 +1,5 @@
 #include "menus/stats/best_hand.h"
 
-#include "foundation/card_list.h"
 #include "foundation/common.h"
 #include "platform/scene/row_list.h"
 #include "ui/looks.h"
@@ -43,17 +42,17 @@ constexpr int last_row = 2;
 /// By the number of rows less one: the fewer rows, the larger the cards, so a hand always fills its place.
 constexpr std::array<double, last_row + 1> card_widths{120, 98, 66};
 
-const HandLayout& layout_for(qsizetype card_count) {
-    return *std::ranges::lower_bound(hand_layouts, card_count, {}, &HandLayout::most_cards);
+const HandLayout& layout_for(const Cards& cards) {
+    return *std::ranges::lower_bound(hand_layouts, std::ssize(cards), {}, &HandLayout::most_cards);
 }
 
 bool is_double_deck_table(int tb_id) {
     return tb_id != 1 && tb_id != 3;
 }
 
-Rows sort_bh_cards(const Cards& cards, const Looks& looks) {
+Rows card_rows(const Cards& cards, const Looks& looks) {
     const int count = static_cast<int>(cards.size());
-    const HandLayout& layout = layout_for(count);
+    const HandLayout& layout = layout_for(cards);
     const auto row_of = [&](int index) { return std::min(index / layout.per_row, last_row); };
 
     Rows rows;
@@ -70,14 +69,18 @@ Rows sort_bh_cards(const Cards& cards, const Looks& looks) {
 
 } // namespace
 
-void show_best_hand(RowList& panel, const QString& xml, const Preferences& prefs) {
+Cards read_best_hand(const QString& xml) {
     const bool double_deck = is_double_deck_table(Common::get_xml_int(xml, "tb_id"));
-    const Cards cards = Common::Card_List_From_CSV(Common::get_xml_data(xml, "hand"), deck(double_deck));
-    panel.set_rows(sort_bh_cards(cards, Looks(prefs)));
+    return Common::Card_List_From_CSV(Common::get_xml_data(xml, "hand"), deck(double_deck));
 }
 
-double best_hand_label_y(qsizetype card_count) {
-    return layout_for(card_count).label_y;
+void sort_tbh_cards(RowList& panel, const Cards& cards, const Preferences& prefs) {
+    panel.set_rows(card_rows(cards, Looks(prefs)));
+}
+
+void sort_bh_cards(RowList& panel, SceneObject& MeldPoints, const Cards& cards, const Preferences& prefs) {
+    sort_tbh_cards(panel, cards, prefs);
+    MeldPoints.set_local_position({0, layout_for(cards).label_y});
 }
 
 } // namespace meldhaven

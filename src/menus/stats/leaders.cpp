@@ -3,9 +3,8 @@
 #include "foundation/player_list.h"
 #include "menus/stats/best_hand.h"
 #include "menus/stats/percent.h"
-#include "platform/device.h"
-#include "platform/settings.h"
 #include "ui/panels/player_row.h"
+#include "ui/web_pages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +43,8 @@ QString with_share(int games, int other_games) {
 
 Leaders::Leaders(Scene& scene, Account account, StatsError& error)
     : Component(scene), account_(std::move(account)), error_(error) {
-    bind("Click_Top_Rated", [this] { open_web_page(u"top-rated/"_s); });
-    bind("Click_Top_Trending", [this] { open_web_page(u"top-trending/"_s); });
+    bind("Click_Top_Rated", [this] { open_web_page(platform(), u"top-rated/"_s); });
+    bind("Click_Top_Trending", [this] { open_web_page(platform(), u"top-trending/"_s); });
     bind("view_user", [this](int id) { view_user(id); });
     bind("close_player_info", [this] { info_.hide(); });
     bind("view_online", [this] {
@@ -82,7 +81,7 @@ void Leaders::handle_leaders(const QString& xml) {
 void Leaders::show_todays_best_hand(const QString& xml) {
     const PlayerClass holder = read_best_hand_holder(xml);
     const int points = get_xml_int(xml, "points");
-    show_best_hand(TBHCardPanel, xml, prefs());
+    sort_tbh_cards(TBHCardPanel, read_best_hand(xml), prefs());
     PlayersList.push_back(holder);
     TBHPointsText.set_text(QString::number(points) + (points == 1 ? u" point"_s : u" points!"_s));
     TBH.set("holder", player_row(holder));
@@ -100,16 +99,16 @@ void Leaders::show_list(const QString& xml, SceneObject& section, RowList& conta
     section.set_shown(is_present(xml));
 }
 
-void Leaders::open_web_page(const QString& page) const {
-    platform().device.open_url(platform().settings.web_page(page));
-}
-
 Routine Leaders::Get_Friends() {
     const Payload payload = Payload().add("u", account_.user_id);
     const Reply reply = co_await web().send(u"get_friends.php"_s, payload);
     if (!reply.failed) {
-        friends_list = read_player_ids(reply.text);
+        handle_friends_list(reply.text);
     }
+}
+
+void Leaders::handle_friends_list(const QString& xml) {
+    friends_list = read_player_ids(xml);
 }
 
 bool Leaders::close_popup() {

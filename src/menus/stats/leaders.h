@@ -21,7 +21,7 @@ private:
     void handle_leaders(const QString& xml);
     void show_todays_best_hand(const QString& xml);
     void show_list(const QString& xml, SceneObject& section, RowList& container);
-    void open_web_page(const QString& page) const;
+    void handle_friends_list(const QString& xml);
 
     void view_user(int id);
     void show_player(const PlayerClass& player);

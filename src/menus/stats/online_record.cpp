@@ -61,8 +61,7 @@ void OnlineRecord::display_best_hand(const QString& xml) {
         return;
     }
     MeldPoints.set_text(QString::number(points) + (points == 1 ? u" meld point"_s : u" meld points"_s));
-    show_best_hand(BHCardPanel, xml, prefs());
-    MeldPoints.set_local_position({0, best_hand_label_y(BHCardPanel.rows().size())});
+    sort_bh_cards(BHCardPanel, MeldPoints, read_best_hand(xml), prefs());
 }
 
 } // namespace meldhaven

@@ -4,6 +4,7 @@
 #include "menus/stats/percent.h"
 #include "rules/characters.h"
 #include "ui/bands.h"
+#include "ui/web_pages.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,6 +5,7 @@
 #include "ui/bands.h"
 #include "ui/holders.h"
 #include "ui/panels/user_badge.h"
+#include "ui/return_scene.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,10 +35,6 @@ constexpr double room_beside_panel = 11;
 
 } // namespace
 
-std::size_t setup_band(double aspect) {
-    return aspect_band(aspect, {0.51, 0.58, 0.8});
-}
-
 CharacterChoice::CharacterChoice(Scene& scene, QString scene_name, LocalSeat seat)
     : Component(scene), scene_name_(std::move(scene_name)) {
     bind("Click_Profile", [this] { Click_Profile(); });
@@ -59,7 +56,7 @@ SceneObject* CharacterChoice::tile(const QString& name) const {
 }
 
 void CharacterChoice::size_objects(SceneObject& panel, QSizeF panel_size, double first_row_y) {
-    const Layout& layout = layouts[setup_band(aspect())];
+    const Layout& layout = layouts[screen_band(aspect())];
     canvas().set_content_width(panel_size.width() + room_beside_panel);
     canvas().set_content_height(layout.canvas_height);
     panel.set_size(panel_size);
@@ -80,8 +77,7 @@ void CharacterChoice::size_objects(SceneObject& panel, QSizeF panel_size, double
 }
 
 void CharacterChoice::Click_Profile() {
-    prefs().set_string("last_scene", scene_name_);
-    prefs().save();
+    store_return_scene(prefs(), scene_name_);
     load_scene(u"Profile"_s);
 }
 

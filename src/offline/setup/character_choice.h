@@ -7,9 +7,6 @@
 
 namespace meldhaven {
 
-/// The layout band of the set-up screens: 0 to 2 are upright windows, 3 is square or wide.
-std::size_t setup_band(double aspect);
-
 /// CharacterChoice.qml. Each tile is named after its character, and calls "OnButton" with that name.
 class CharacterChoice : public Component {
 public:

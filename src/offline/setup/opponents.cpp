@@ -2,6 +2,7 @@
 
 #include "foundation/common.h"
 #include "foundation/saved_game_key.h"
+#include "ui/bands.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,14 +29,14 @@ constexpr std::array<Layout, 4> layouts{{
 } // namespace
 
 Opponents::Opponents(Scene& scene) : Controller(scene), choice_(scene, u"Opponents"_s, LocalSeat::opponent1) {
-    bind("OnButton", [this](const QString& opponent_name) { OnButton(opponent_name); });
+    bind("OnButton", [this](const QString& name) { OnButton(OpponentButton(*choice_.tile(name))); });
     bind("Back", [this] { Back(); });
     bind("Continue", [this] { Continue(); });
     remove_partner();
 }
 
 void Opponents::size_objects() {
-    const Layout& layout = layouts[setup_band(aspect())];
+    const Layout& layout = layouts[screen_band(aspect())];
     choice_.size_objects(OpponentsPanel, layout.panel_size, layout.first_row_y);
     OpponentsPanel.set_local_position({0, layout.panel_y});
     BackButton.set_local_position({both_chosen() ? layout.back_x : 0, layout.buttons_y});
@@ -49,33 +50,25 @@ void Opponents::remove_partner() {
     }
 }
 
-void Opponents::OnButton(const QString& opponent_name) {
-    if (selected_opponents.contains(opponent_name)) {
-        DeSelect(opponent_name);
+void Opponents::OnButton(OpponentButton clickedCharacter) {
+    if (clickedCharacter.selected()) {
+        clickedCharacter.DeSelect();
+        std::erase(selected_opponents, clickedCharacter);
     } else {
         if (both_chosen()) {
-            unSelectfirst();
+            unSelectfirst(selected_opponents.front());
         }
-        Select(opponent_name);
+        clickedCharacter.Select();
+        selected_opponents.push_back(clickedCharacter);
     }
     ContinueButton.set_shown(both_chosen());
     size_objects();
     click();
 }
 
-void Opponents::Select(const QString& opponent_name) {
-    choice_.tile(opponent_name)->set("selected", true);
-    selected_opponents.append(opponent_name);
-}
-
-void Opponents::DeSelect(const QString& opponent_name) {
-    choice_.tile(opponent_name)->set("selected", false);
-    selected_opponents.removeOne(opponent_name);
-}
-
-void Opponents::unSelectfirst() {
-    const QString earliest = selected_opponents.first();
-    DeSelect(earliest);
+void Opponents::unSelectfirst(OpponentButton unselectCharacter) {
+    unselectCharacter.DeSelect();
+    std::erase(selected_opponents, unselectCharacter);
 }
 
 void Opponents::Back() {
@@ -92,8 +85,10 @@ void Opponents::Continue() {
     const QString lines = u"<opponent1>%1</opponent1>\n<opponent2>%2</opponent2>\n"_s.arg(
         selected_opponents.first(), selected_opponents.last());
     prefs().set_string(saved_game_key, prefs().get_string(saved_game_key) + lines);
-    prefs().save();
-    load_scene(u"Table"_s);
+        selected_opponents.front().opponent_name(), selected_opponents.back().opponent_name());
+        prefs().set_string("current_game", prefs().get_string("current_game") + lines);
+        prefs().save();
+        load_scene(u"Table"_s);
 }
 
 } // namespace meldhaven

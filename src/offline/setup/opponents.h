@@ -2,6 +2,7 @@
 #pragma once
 
 #include "offline/setup/character_choice.h"
+#include "offline/setup/opponent_button.h"
 
 namespace meldhaven {
 
@@ -14,10 +15,8 @@ private:
     void on_back_key() override { choice_.back_key(); }
 
     void remove_partner();
-    void OnButton(const QString& opponent_name);
-    void Select(const QString& opponent_name);
-    void DeSelect(const QString& opponent_name);
-    void unSelectfirst();
+    void OnButton(OpponentButton clickedCharacter);
+    void unSelectfirst(OpponentButton unselectCharacter);
     void Back();
     void Continue();
     bool both_chosen() const { return selected_opponents.size() == 2; }
@@ -27,7 +26,7 @@ private:
     SceneObject& ContinueButton = find("ContinueButton");
     CharacterChoice choice_;
     /// In the order chosen: the first will sit at the user's left.
-    QStringList selected_opponents;
+    std::vector<OpponentButton> selected_opponents;
     bool button_clicked = false;
 };
 

@@ -1,6 +1,7 @@
 #include "offline/setup/partner.h"
 
 #include "foundation/saved_game_key.h"
+#include "ui/bands.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +27,7 @@ Partner::Partner(Scene& scene) : Controller(scene), choice_(scene, u"Partner"_s,
 }
 
 void Partner::size_objects() {
-    const Layout& layout = layouts[setup_band(aspect())];
+    const Layout& layout = layouts[screen_band(aspect())];
     choice_.size_objects(PartnerPanel, layout.panel_size, layout.first_row_y);
 }
 

@@ -1,19 +1,10 @@
 #include "ui/panels/player_info.h"
 
-#include "platform/device.h"
-#include "platform/settings.h"
-
-#include <QUrl>
+#include "ui/web_pages.h"
 
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
-
-void open_player_page(const Platform& platform, QString display_name, int user_id) {
-    const QString name = QString::fromLatin1(QUrl::toPercentEncoding(display_name.replace(u' ', u'-')));
-    platform.device.open_url(
-        platform.settings.web_page(u"player-profile/"_s + name + u'-' + QString::number(user_id)));
-}
 
 void PlayerInfo::show(const PlayerClass& player, int id) {
     closing_.stop();

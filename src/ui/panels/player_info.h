@@ -9,9 +9,6 @@
 
 namespace meldhaven {
 
-/// Opens the player's page on the web site.
-void open_player_page(const Platform& platform, QString display_name, int user_id);
-
 /// PlayerInfoPanel.qml. `ID` is whatever the screen knows the player by: a user id or a seat.
 class PlayerInfo : public Component, public IDHolder {
 public:

@@ -1,8 +1,13 @@
-#include "menus/return_scene.h"
+#include "ui/return_scene.h"
 
 #include "platform/preferences.h"
 
 namespace meldhaven {
+
+void store_return_scene(Preferences& prefs, const QString& scene) {
+    prefs.set_string("last_scene", scene);
+    prefs.save();
+}
 
 QString take_return_scene(Preferences& prefs, const QString& otherwise) {
     if (!prefs.has("last_scene")) {

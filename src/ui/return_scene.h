@@ -7,6 +7,8 @@ namespace meldhaven {
 
 class Preferences;
 
+/// Stores "last_scene" and saves. A screen does so before it opens the profile.
+void store_return_scene(Preferences& prefs, const QString& scene);
 /// Gives "last_scene" and forgets it, or `otherwise` when no screen has asked.
 QString take_return_scene(Preferences& prefs, const QString& otherwise);
 
