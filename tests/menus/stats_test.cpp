@@ -53,7 +53,7 @@ struct StatsScreen : AppTest {
                                   "losses><points>35</points>"
                                   "<hand>0,79</hand><tb_id>4</tb_id></tbh><top_rated>" +
                                       leader(bob, "Bob Lee/?", 1, "<p>0</p><t>1</t>") +
-                                      leader(0, "Nobody", 1) + leader(21, "Di", 1) +
+                                      leader(0, "Nobody", 1) + leader(21, "Di", -1) +
                                       "</top_rated><top_trend>" + leader(bob, "Bob Lee/?", 7) +
                                       "</top_trend>");
         open();
@@ -101,6 +101,7 @@ TEST_F(StatsScreen, ANewAccountHasAnEmptyRecordAtTheService) {
     const int id = app.log_in_as("Ann Lee");
     open();
     EXPECT_EQ(app.text("Online_Wins"), "0");
+    EXPECT_EQ(app.text("Online_Trend"), "–");
     EXPECT_FALSE(app.shown("InfoButton"));
     EXPECT_TRUE(app.shown("NoBHLabel"));
     EXPECT_FALSE(app.shown("MeldPoints"));
@@ -250,6 +251,9 @@ TEST_F(StatsScreen, AGuestCanLookTheLeadersUp) {
     app.tap("view_online");
     app.tap("close_player_info");
     app.tap("Click_Top_Rated");
+    app.tap("TRRow_21");
+    EXPECT_EQ(app.text("PlayerInfoTrend"), "–") << "too few games for a trend";
+    app.back();
     app.tap("Click_Top_Trending");
     EXPECT_EQ(app.device.opened_urls.replaceInStrings(app.settings.site, ""),
               QStringList({"/player-profile/Bob-Lee%2F%3F-20", "/top-rated/", "/top-trending/"}));

@@ -25,7 +25,7 @@ Page {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; margins: 20 }
         width: Math.min(page.width - 40, 520)
 
-        Button { name: "ScoringButton"; width: buttons.share; kind: Button.Secondary; text: "Meld Scores"; handler: "Change_Scene"; argument: "Scoring" }
+        Button { name: "ScoringButton"; width: buttons.share; kind: Button.Secondary; text: "Meld Points"; handler: "Change_Scene"; argument: "Scoring" }
         Button { name: "DoneButton"; width: buttons.share; text: "Done"; handler: "Change_Scene"; argument: "Menu" }
     }
 

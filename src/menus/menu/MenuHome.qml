@@ -76,7 +76,7 @@ SceneCanvas {
             required property var modelData
 
             x: home.width / 2 + modelData.side * (home.width / 4 + 58)
-            y: rail.y - cardWidth * 1.2
+            y: rail.y - cardWidth * 1.1
             visible: home.wide
             cardWidth: Math.min(150, (home.width - 300) * 0.185)
             cards: modelData.cards
@@ -87,7 +87,8 @@ SceneCanvas {
         id: rail
         name: "MidMenuBG"
         x: -1
-        y: newgame.y - 82
+        // Two stacked buttons leave less room for the shortcuts above them.
+        y: newgame.y - (resume.visible && !home.wide ? 84 : 92)
         width: home.width + 2
         height: home.height - y + 1
 
@@ -153,6 +154,7 @@ SceneCanvas {
     }
 
     Button {
+        id: resume
         name: "resume"
         scale: newgame.scale
         kind: Button.Secondary

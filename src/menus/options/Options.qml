@@ -6,7 +6,7 @@ import Meldhaven.Ui
 Page {
     id: page
 
-    // The wide panel fills the height: the title moves into it, and the name under the picture.
+    // The wide panel fills the height: the title moves into it.
     readonly property bool wide: panel.width > 700
 
     contentHeight: wide ? 1080 : 1110
@@ -70,7 +70,7 @@ Page {
         anchors.horizontalCenter: parent.horizontalCenter
         y: (page.wide ? panel.y + 48 : 44) - height / 2
         text: "Options"
-        fontSize: page.wide ? Theme.title : Theme.heading
+        fontSize: Theme.title
     }
 
     Avatar {
@@ -81,12 +81,11 @@ Page {
 
         Label {
             name: "PlayerName"
-            x: page.wide ? (avatar.width - width * scale) / 2 : avatar.width + 10
-            y: page.wide ? avatar.height + 2 : (avatar.height - height) / 2
-            width: page.wide ? 140 : 102
+            x: (avatar.width - width * scale) / 2
+            y: avatar.height + 2
+            width: page.wide ? 140 : 94
             scale: 1 / avatar.scale
-            transformOrigin: Item.Left
-            align: page.wide ? Text.AlignHCenter : Text.AlignLeft
+            transformOrigin: Item.TopLeft
             bold: true
         }
     }
@@ -113,7 +112,8 @@ Page {
     Popup {
         name: "SelectFace"
         title: "Card Face"
-        handler: "Close_Faces"
+        handler: closeHandler
+        closeHandler: "Close_Faces"
 
         FaceOption { name: "FaceOption1"; text: "Classic"; faceStyle: 0 }
         FaceOption { name: "FaceOption2"; text: "Large index"; faceStyle: 1 }

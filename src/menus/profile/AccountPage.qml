@@ -38,7 +38,7 @@ SceneObject {
 
     SceneObject {
         name: "AvatarObject"
-        width: 270
+        width: 250
         height: width
 
         Avatar {

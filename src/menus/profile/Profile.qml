@@ -4,7 +4,10 @@ import Meldhaven.Engine
 import Meldhaven.Ui
 
 Page {
+    contentHeight: Math.max(1080, panel.height * panel.scale + 4 * Theme.gap)
+
     Panel {
+        id: panel
         name: "MyAccountCanvas"
 
         ButtonRow {

@@ -3,8 +3,11 @@ import QtQuick
 import Meldhaven.Ui
 
 Page {
+    // The wide panel lies in the middle, so the title needs a taller canvas.
+    contentHeight: page.at.y < 0 ? 1080 : 1130
+
     Heading {
-        anchors { bottom: page.top; bottomMargin: page.at.y < 0 ? 14 : 2; horizontalCenter: parent.horizontalCenter }
+        anchors { bottom: page.top; bottomMargin: 14; horizontalCenter: parent.horizontalCenter }
         text: "Statistics"
         fontSize: Theme.title
     }

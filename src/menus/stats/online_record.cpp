@@ -1,6 +1,7 @@
 #include "menus/stats/online_record.h"
 
 #include "menus/stats/best_hand.h"
+#include "menus/stats/percent.h"
 #include "platform/web_service.h"
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,8 @@ Routine OnlineRecord::Get_Online_Stats() {
     Rating.set_text(reply->data("rating"));
     Online_Wins.set_text(reply->data("wins"));
     Online_Losses.set_text(reply->data("losses"));
-    Online_Trend.set_text(reply->data("trend"));
+    const QString trend = reply->data("trend");
+    Online_Trend.set_text(trend == QString::number(no_trend) ? no_trend_text.toString() : trend);
     Abandoned.set_text(reply->data("abandoned"));
     Penalties.set_text(reply->data("penalties"));
     place_info_button();

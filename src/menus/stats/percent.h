@@ -11,9 +11,13 @@ inline QString format_percent(qint64 Wins, qint64 Losses) {
     return QString::number(total > 0 ? Wins * 100 / total : 0) + u'%';
 }
 
+/// The service's trend for a player who has played too few games to have one, and what is shown for it.
+inline constexpr int no_trend = -1;
+inline constexpr QStringView no_trend_text = u"–";
+
 /// The service counts a trend in steps of two per cent.
 inline QString format_trend(qint64 trend) {
-    return QString::number(trend * 2) + u'%';
+    return trend == no_trend ? no_trend_text.toString() : QString::number(trend * 2) + u'%';
 }
 
 } // namespace meldhaven

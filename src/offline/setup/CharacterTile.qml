@@ -57,7 +57,7 @@ SceneObject {
 
                 Icon {
                     width: tile.width * 0.115
-                    glyph: "star"
+                    glyph: "star-full"
                     tint: tile.selected ? Theme.ink : Theme.brass
                 }
             }

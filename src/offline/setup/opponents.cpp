@@ -83,12 +83,10 @@ void Opponents::Continue() {
     button_clicked = true;
     click();
     const QString lines = u"<opponent1>%1</opponent1>\n<opponent2>%2</opponent2>\n"_s.arg(
-        selected_opponents.first(), selected_opponents.last());
-    prefs().set_string(saved_game_key, prefs().get_string(saved_game_key) + lines);
         selected_opponents.front().opponent_name(), selected_opponents.back().opponent_name());
-        prefs().set_string("current_game", prefs().get_string("current_game") + lines);
-        prefs().save();
-        load_scene(u"Table"_s);
+    prefs().set_string(saved_game_key, prefs().get_string(saved_game_key) + lines);
+    prefs().save();
+    load_scene(u"Table"_s);
 }
 
 } // namespace meldhaven

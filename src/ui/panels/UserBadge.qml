@@ -25,6 +25,9 @@ Avatar {
             width: parent.width
             align: Text.AlignLeft
             bold: true
+            // A small badge would make a long name unreadable.
+            scale: Math.max(1, 1 / badge.scale)
+            transformOrigin: Item.Left
         }
     }
 }
