@@ -65,7 +65,7 @@ private:
 
     CheckInPoll poll_{scene(), check_in_terms()};
     KnownPlayers known_{scene()};
-    SeatPanels panels_{scene()};
+    RoomSeats panels_{scene()};
     SeatActions actions_{scene(), room_, panels_, [this](const QString& text) { show_error(text); }};
     RoomChat chat_{scene(), room_, panels_};
 };

@@ -11,7 +11,7 @@ constexpr PerSeat<QPointF> bubble_positions{{{{120, 0}, {-25, 100}, {120, 180}, 
 
 } // namespace
 
-RoomChat::RoomChat(Scene& scene, const RoomState& room, const SeatPanels& panels)
+RoomChat::RoomChat(Scene& scene, const RoomState& room, const RoomSeats& panels)
     : Component(scene), room_(room), panels_(panels) {
     bind("show_log", [this] { show_log(); });
     bind("close_log", [this] { close_log(); });

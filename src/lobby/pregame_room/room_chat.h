@@ -1,14 +1,14 @@
 // The chat of a private game's waiting room: a bubble by the speaker's seat, and a log with the input.
 #pragma once
 
-#include "lobby/pregame_room/seat_panels.h"
+#include "lobby/pregame_room/room_seats.h"
 #include "platform/scene/row_list.h"
 
 namespace meldhaven {
 
 class RoomChat : public Component {
 public:
-    RoomChat(Scene& scene, const RoomState& room, const SeatPanels& panels);
+    RoomChat(Scene& scene, const RoomState& room, const RoomSeats& panels);
 
     /// The id of the latest message shown, which tells the service what is new.
     int last_mid() const { return last_mid_; }
@@ -33,7 +33,7 @@ private:
     Widget& ChatInput = find<Widget>("ChatInput");
 
     const RoomState& room_;
-    const SeatPanels& panels_;
+    const RoomSeats& panels_;
     int last_mid_ = 0;
 };
 

@@ -15,7 +15,7 @@ constexpr QSizeF guest_info_box{400, 500};
 
 } // namespace
 
-SeatActions::SeatActions(Scene& scene, const RoomState& room, const SeatPanels& panels,
+SeatActions::SeatActions(Scene& scene, const RoomState& room, const RoomSeats& panels,
                          std::function<void(const QString&)> show_error)
     : Component(scene), room_(room), panels_(panels), show_error_(std::move(show_error)) {
     bind("Show_Player_Info", [this](int seat) { Show_Player_Info(local_seat(seat).value()); });

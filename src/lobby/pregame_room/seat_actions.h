@@ -2,14 +2,14 @@
 // adding or removing a robot. The requests change nothing on screen; the next check-in reply does.
 #pragma once
 
-#include "lobby/pregame_room/seat_panels.h"
+#include "lobby/pregame_room/room_seats.h"
 #include "ui/panels/player_info.h"
 
 namespace meldhaven {
 
 class SeatActions : public Component {
 public:
-    SeatActions(Scene& scene, const RoomState& room, const SeatPanels& panels,
+    SeatActions(Scene& scene, const RoomState& room, const RoomSeats& panels,
                 std::function<void(const QString&)> show_error);
 
     PlayerInfo info{scene()};
@@ -50,7 +50,7 @@ private:
     AvatarPicture& RemoveBotAvatar = picture_of(find("RemoveBotAvatar"));
 
     const RoomState& room_;
-    const SeatPanels& panels_;
+    const RoomSeats& panels_;
     const std::function<void(const QString&)> show_error_;
     /// What the open panel acts on: a player's user id, or an empty seat.
     int clicked_player = 0;

@@ -8,10 +8,10 @@ namespace meldhaven {
 
 class AvatarPicture;
 
-class SeatPanels : public Component {
+class RoomSeats : public Component {
 public:
     /// Shows the user from the stored name and picture, and the other seats empty.
-    explicit SeatPanels(Scene& scene);
+    explicit RoomSeats(Scene& scene);
 
     /// Redraws the three other seats.
     void display_players(const RoomState& room);

@@ -1,4 +1,4 @@
-#include "lobby/pregame_room/seat_panels.h"
+#include "lobby/pregame_room/room_seats.h"
 
 #include "ui/account.h"
 #include "ui/avatar_picture.h"
@@ -17,7 +17,7 @@ constexpr std::array other_name_fonts{14, 12, 11};
 
 } // namespace
 
-SeatPanels::SeatPanels(Scene& scene) : Component(scene) {
+RoomSeats::RoomSeats(Scene& scene) : Component(scene) {
     const SceneObject& seats = find("Seats");
     for (const LocalSeat seat : all_seats) {
         SceneObject& object = seats.find(QString::fromUtf8(panel_names[seat]));
@@ -31,7 +31,7 @@ SeatPanels::SeatPanels(Scene& scene) : Component(scene) {
     own.picture->show_avatar(prefs().get_int("avatar_index"));
 }
 
-void SeatPanels::display_players(const RoomState& room) {
+void RoomSeats::display_players(const RoomState& room) {
     for (const LocalSeat seat : other_seats) {
         if (const PlayerClass* player = room.player_at(seat)) {
             panels_[seat].show_player(*player);
@@ -42,23 +42,23 @@ void SeatPanels::display_players(const RoomState& room) {
     find("Seats").set("arranging", room.hosts_friends());
 }
 
-void SeatPanels::place(const PerSeat<QPointF>& positions, double scale) {
+void RoomSeats::place(const PerSeat<QPointF>& positions, double scale) {
     for (const LocalSeat seat : all_seats) {
         panels_[seat].object->set_anchored_position(positions[seat]);
         panels_[seat].object->set_scale(scale);
     }
 }
 
-QString SeatPanels::picture(LocalSeat seat) const {
+QString RoomSeats::picture(LocalSeat seat) const {
     return panels_[seat].picture->source();
 }
 
-void SeatPanels::Panel::show_name(const QString& text, std::array<int, 3> font_sizes) const {
+void RoomSeats::Panel::show_name(const QString& text, std::array<int, 3> font_sizes) const {
     name->set_text(text);
     name->set_font_size(name_font_size(text, font_sizes));
 }
 
-void SeatPanels::Panel::show_player(const PlayerClass& player) {
+void RoomSeats::Panel::show_player(const PlayerClass& player) {
     show_name(player.display_name, other_name_fonts);
     object->set("taken", true);
     if (std::exchange(avatar_id, player.avatar_id) == player.avatar_id) {
@@ -71,7 +71,7 @@ void SeatPanels::Panel::show_player(const PlayerClass& player) {
     }
 }
 
-void SeatPanels::Panel::show_empty() {
+void RoomSeats::Panel::show_empty() {
     name->set_text(u"Waiting..."_s);
     name->set_font_size(other_name_fonts.front());
     object->set("taken", false);
