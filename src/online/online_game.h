@@ -1,8 +1,8 @@
 // The online table. Every client deals and plays the same hand by itself: it applies its user's moves at
 // once and everybody else's as they arrive, and meets the other clients at a barrier between the phases.
 //
-//     HandCycle -> bid barrier -> Bidding -> CardExchange -> MeldRound
-//               -> (trick barrier -> TrickPlay)... -> HandCycle -> hand barrier or GameEnd
+//     deal (HandCycle) -> bid barrier -> Bidding -> CardExchange -> MeldRound
+//         -> trick barrier and TrickPlay, trick by trick -> scoring (HandCycle) -> hand barrier or GameEnd
 #pragma once
 
 #include "online/chat/table_chat.h"

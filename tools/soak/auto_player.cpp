@@ -62,8 +62,9 @@ Seconds AutoPlayer::time_to_answer(const OnlineGame& table) {
     if (prompt_ == Prompt::none || prompt_ == Prompt::pause || !happens(random_, habits_.dozing_percent)) {
         return some_time(random_, habits_.longest_thought);
     }
-    const auto decision = static_cast<Decision>(static_cast<int>(prompt_) - static_cast<int>(Prompt::bid));
-    return Seconds(table.clock.time_limit(decision)) + some_time(random_, 2s);
+    constexpr KeyedArray<Decision, Prompt, Prompt::bid, 4> decisions{
+        {Decision::bid, Decision::trump, Decision::pass, Decision::card}};
+    return Seconds(table.clock.time_limit(decisions[prompt_])) + some_time(random_, 2s);
 }
 
 void AutoPlayer::answer(OnlineGame& table) {

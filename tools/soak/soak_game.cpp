@@ -146,13 +146,13 @@ QString SoakGame::summary() const {
         lines = std::max(lines, client.witness.record().size());
         resyncs += client.app.device.log_lines.count(u"Syncing..."_s);
     }
-    return u"%1 deck, people %2, gone %3, hands %4, resyncs %5, minutes %6"_s
+    return u"%1 deck, people %2, gone %3, hands %4, resyncs %5, seconds %6"_s
         .arg(plan_.rules.double_deck ? u"double" : u"single")
         .arg(clients_.size())
         .arg(std::ranges::count(clients_, Client::Status::gone, &Client::status))
         .arg(std::max<qsizetype>(0, lines - 1))
         .arg(resyncs)
-        .arg(std::lround(played_ / 1min));
+        .arg(std::lround(played_ / 1s));
 }
 
 SoakResult SoakGame::result() {

@@ -54,6 +54,10 @@ void TableChat::Chat_Click() {
 
 void TableChat::say(const QString& text) {
     start(display_chat(LocalSeat::user, text));
+    Send_Chat(text);
+}
+
+void TableChat::Send_Chat(const QString& text) const {
     game_.requests.send_once(request::chat, game_.requests.from_user().add("chat", text));
 }
 

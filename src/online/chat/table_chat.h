@@ -20,6 +20,7 @@ private:
     void Chat_Button_Click(const QString& phrase);
     void Chat_Click();
     void say(const QString& text);
+    void Send_Chat(const QString& text) const;
 
     SceneObject& Chat_Buttons = find("Chat_Buttons");
     const std::array<Widget*, 4> suggestions_{&find<Widget>("Chat_Button1"), &find<Widget>("Chat_Button2"),

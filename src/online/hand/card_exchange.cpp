@@ -17,7 +17,7 @@ void CardExchange::open_pass(LocalSeat giver) {
     view_.highlight_player_turn();
     view_.set_user_directions(state_.get_player_name(giver) + u" must choose cards to pass..."_s);
     if (state_.plays_for_robot(giver)) {
-        game_.robots.pass_cards(giver);
+        game_.robots.bot_choose_cards_to_pass(giver);
     }
 }
 

@@ -25,23 +25,22 @@ CardValue card_to_play(const OnlineState& state, LocalSeat seat) {
 void Robots::bid(LocalSeat seat) {
     const int sequence = ++state_.send_bid_seq;
     if (const auto amount = computer_bid(seat, state_, state_.bid_limits[seat], state_.rules)) {
-        make_move(send_or_ask(request::bot_bid, from(seat).add("bid", *amount).add("s", sequence)));
+        make_move(Send_Bot_Bid(seat, *amount, sequence));
     } else {
-        make_move(Send_Bot_Pass(from(seat).add("s", sequence)));
+        make_move(Send_Bot_Pass(seat, sequence));
     }
 }
 
 void Robots::name_trump(LocalSeat seat) {
-    make_move(Send_Bot_Trump(from(seat).add("trump", suit_name(choose_trump(state_.hands[seat])))));
+    make_move(Send_Bot_Trump(seat, choose_trump(state_.hands[seat])));
 }
 
-void Robots::pass_cards(LocalSeat seat) {
-    make_move(send_or_ask(request::pass_cards,
-                          from(seat).add("cards", Common::Card_List_CSV(cards_to_pass(state_, seat)))));
+void Robots::bot_choose_cards_to_pass(LocalSeat seat) {
+    make_move(Send_Bot_Pass_Cards(seat, cards_to_pass(state_, seat)));
 }
 
 void Robots::play_card(LocalSeat seat) {
-    make_move(Send_Bot_Trick(from(seat).add("card", card_to_play(state_, seat).id)));
+    make_move(Send_Bot_Trick(seat, card_to_play(state_, seat)));
 }
 
 void Robots::make_move(Routine move) {
@@ -81,12 +80,22 @@ Routine Robots::send_or_ask(const RequestRule& rule, Payload payload) {
     state_.turn_in_progress = false;
 }
 
-Routine Robots::Send_Bot_Pass(Payload payload) {
+Routine Robots::Send_Bot_Bid(LocalSeat seat, int bid, int sequence) {
+    return send_or_ask(request::bot_bid, from(seat).add("bid", bid).add("s", sequence));
+}
+
+Routine Robots::Send_Bot_Pass_Cards(LocalSeat seat, const Cards& cards) {
+    return send_or_ask(request::pass_cards, from(seat).add("cards", Common::Card_List_CSV(cards)));
+}
+
+Routine Robots::Send_Bot_Pass(LocalSeat seat, int sequence) {
+    const Payload payload = from(seat).add("s", sequence);
     co_await send_move(request::pass, payload, 1s);
     state_.turn_in_progress = false;
 }
 
-Routine Robots::Send_Bot_Trump(Payload payload) {
+Routine Robots::Send_Bot_Trump(LocalSeat seat, Suit suit) {
+    const Payload payload = from(seat).add("trump", suit_name(suit));
     const std::optional<Reply> reply = co_await send_move(request::trump, payload, 0.75s);
     state_.turn_in_progress = false;
     if (reply && reply->error() == 0) {
@@ -94,13 +103,13 @@ Routine Robots::Send_Bot_Trump(Payload payload) {
     }
 }
 
-Routine Robots::Send_Bot_Trick(Payload payload) {
+Routine Robots::Send_Bot_Trick(LocalSeat seat, CardValue card) {
     state_.turn_in_progress = true;
     // This seat follows the user, whose card is on the table before the service has it.
-    while (state_.turn == LocalSeat::opponent1 && !state_.trickcards.empty() && !state_.trick_sent) {
+    while (seat == LocalSeat::opponent1 && !state_.trickcards.empty() && !state_.trick_sent) {
         co_await wait(0.25s);
     }
-    Errand errand = carrying(payload);
+    Errand errand = carrying(from(seat).add("card", card.id));
     errand.prepare = [this] { return get_ready_to_play(); };
     if (co_await game_.requests.send(request::bot_trick, errand)) {
         state_.trick_sent = true;
@@ -171,7 +180,7 @@ void Robots::handle_get_bot_turn(const Reply& reply) {
         }
     }
     if (names_turn("pass_turn") && state_.is_robot(seat)) {
-        pass_cards(seat);
+        bot_choose_cards_to_pass(seat);
     }
 }
 

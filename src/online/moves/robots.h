@@ -17,7 +17,8 @@ public:
 
     void bid(LocalSeat seat);
     void name_trump(LocalSeat seat);
-    void pass_cards(LocalSeat seat);
+    /// The first pass or the pass back, whichever is the seat's to make.
+    void bot_choose_cards_to_pass(LocalSeat seat);
     void play_card(LocalSeat seat);
 
     /// A move has come as an event, so whatever is still being sent for this turn has done its work.
@@ -34,9 +35,11 @@ private:
     /// A move that the service refuses is decided afresh, if it is the robot's turn at all.
     Routine send_or_ask(const RequestRule& rule, Payload payload);
 
-    Routine Send_Bot_Pass(Payload payload);
-    Routine Send_Bot_Trump(Payload payload);
-    Routine Send_Bot_Trick(Payload payload);
+    Routine Send_Bot_Bid(LocalSeat seat, int bid, int sequence);
+    Routine Send_Bot_Pass(LocalSeat seat, int sequence);
+    Routine Send_Bot_Trump(LocalSeat seat, Suit suit);
+    Routine Send_Bot_Pass_Cards(LocalSeat seat, const Cards& cards);
+    Routine Send_Bot_Trick(LocalSeat seat, CardValue card);
     Routine get_ready_to_play();
 
     Routine Get_Bot_Turn();

@@ -52,7 +52,7 @@ void UserMoves::Player_Pass() {
     close_turn();
     view_.hide_bid_widget();
     click();
-    start(Send_Bid(std::nullopt, ++state_.send_bid_seq));
+    start(Send_Pass(++state_.send_bid_seq));
     game_.bidding.pass(LocalSeat::user);
 }
 

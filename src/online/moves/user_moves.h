@@ -20,8 +20,8 @@ public:
 private:
     void Bid_Button();
     void Player_Pass();
-    /// Empty for a pass.
     Routine Send_Bid(std::optional<int> bid, int sequence);
+    Routine Send_Pass(int sequence) { return Send_Bid(std::nullopt, sequence); }
 
     void name_trump(Suit suit);
     Routine Send_Trump(Suit suit);

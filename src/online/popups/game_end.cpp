@@ -115,7 +115,8 @@ Routine GameEnd::leave() {
 }
 
 Routine GameEnd::main_menu() {
-    if (!state_.game_over) {
+    // Once the service has the notice, a pulse would be told that the user has been removed.
+    if (!std::exchange(state_.game_over, true)) {
         const Payload payload = Payload().add("user_id", state_.user_id);
         co_await game_.requests.send_once(request::quit, payload);
         co_await wait(0.25s);

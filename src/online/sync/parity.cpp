@@ -21,6 +21,10 @@ Pending<Reply> Parity::check_parity() {
     }
     state_.my_parity =
         Common::velks_encode(parity_text(state_), Common::signature_length, platform().settings.salt);
+    return Send_Parity();
+}
+
+Pending<Reply> Parity::Send_Parity() const {
     return game_.requests.send_once(
         request::parity,
         game_.requests.briefly_from_user().add("p", state_.my_parity).add("b", state_.im_bot_master));

@@ -17,6 +17,7 @@ public:
     Routine Request_Sync();
 
 private:
+    Pending<Reply> Send_Parity() const;
     void handle_sync(const Reply& reply);
 };
 
