@@ -1,17 +1,13 @@
 #include "service/table/hand.h"
 
 #include "foundation/card_list.h"
+#include "rules/computer_exchange.h"
 #include "rules/deal.h"
 #include "rules/scoring.h"
 
 #include <algorithm>
 
 namespace meldhaven::service {
-namespace {
-
-constexpr std::size_t cards_exchanged = 4;
-
-} // namespace
 
 Hand::Hand(const GameRules& rules, LocalSeat dealer, const Cards& shuffled, int first_turn_id)
     : rules_(rules), dealer_(dealer), shuffled_(shuffled),
@@ -57,7 +53,7 @@ bool Hand::may_bid(LocalSeat seat, int amount) const {
 
 bool Hand::may_give(LocalSeat seat, const Cards& cards) const {
     return (is_on_turn(seat, Phase::first_pass) || is_on_turn(seat, Phase::second_pass)) &&
-           cards.size() == cards_exchanged && Common::removeDuplicates(cards) == cards &&
+           cards.size() == cards_per_pass && Common::removeDuplicates(cards) == cards &&
            std::ranges::all_of(cards, [&](CardValue card) { return contains(hands_[seat], card); });
 }
 

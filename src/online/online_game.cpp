@@ -1,5 +1,6 @@
 #include "online/online_game.h"
 
+#include "foundation/game_code.h"
 #include "platform/device.h"
 
 namespace meldhaven::online {
@@ -14,8 +15,7 @@ void OnlineGame::on_start() {
 }
 
 void OnlineGame::load_game() {
-    const QString public_code = u"00000"_s;
-    state.private_game = prefs().get_string("game_code", public_code) != public_code;
+    state.private_game = prefs().has("game_code") && prefs().get_string("game_code") != public_game_code;
     state.user_id = prefs().get_int("User_ID");
     state.session_key = prefs().get_string("SK", u"********"_s);
     state.game_id = prefs().get_int("game_id");

@@ -2,6 +2,7 @@
 
 #include "foundation/card_list.h"
 #include "online/online_game.h"
+#include "rules/rules_wire.h"
 #include "table/steps/deal_steps.h"
 #include "table/steps/result_steps.h"
 
@@ -13,19 +14,6 @@ constexpr double deck_stagger = 0.05;
 constexpr int most_avatar_waits = 8;
 constexpr QPointF result_position{0, -35};
 constexpr QPointF sub_result_position{0, -90};
-
-GameRules read_rules(const Reply& reply) {
-    const auto flag = [&](const char* tag) { return Common::get_xml_bool(reply.text, tag); };
-    return {.double_deck = flag("double_deck"),
-            .points_to_win = reply.number("points_to_win"),
-            .min_bid = reply.number("min_bid"),
-            .bid_increment = reply.number("bid_increment"),
-            .min_trick_points = reply.number("min_trick_points"),
-            .must_throw_higher = throw_higher_from_number(reply.number("must_throw_higher")),
-            .which_winner = which_winner_from_number(reply.number("which_winner")),
-            .trump_marriage = flag("trump_marriage"),
-            .bidtowinOn = flag("bidtowin")};
-}
 
 } // namespace
 
@@ -69,7 +57,7 @@ Routine HandCycle::Get_Game() {
 }
 
 bool HandCycle::update_game(const Reply& reply) {
-    state_.rules = read_rules(reply);
+    state_.rules = rules_from_fields([&](const char* tag, int, int) { return reply.number(tag); });
     static_cast<AuctionState&>(state_) = open_auction(state_.rules);
     update_score(reply.number("team1_score"), reply.number("team2_score"));
 

@@ -1,5 +1,6 @@
 #include "online/popups/game_end.h"
 
+#include "foundation/game_code.h"
 #include "online/online_game.h"
 #include "table/steps/result_steps.h"
 
@@ -7,7 +8,6 @@ namespace meldhaven::online {
 namespace {
 
 constexpr std::array summary_seats{LocalSeat::partner, LocalSeat::opponent1, LocalSeat::opponent2};
-constexpr qsizetype scheduled_code_length = 6;
 
 } // namespace
 
