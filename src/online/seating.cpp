@@ -6,6 +6,8 @@
 namespace meldhaven::online {
 namespace {
 
+constexpr int most_avatar_waits = 8;
+
 double name_font_size(const QString& name) {
     return name.size() < 8 ? 26 : name.size() < 10 ? 23 : 20;
 }
@@ -59,6 +61,12 @@ void Seating::show_robot(LocalSeat seat, int bot_id) {
 bool Seating::avatars_loaded() const {
     return std::ranges::all_of(all_seats,
                                [this](LocalSeat seat) { return view_.seats[seat].picture.loaded(); });
+}
+
+Routine Seating::wait_for_avatars() const {
+    for (int waits = 0; waits < most_avatar_waits && !avatars_loaded(); ++waits) {
+        co_await wait(0.1s);
+    }
 }
 
 void Seating::replace_bot(LocalSeat seat, int bot_id, const QString& name) {

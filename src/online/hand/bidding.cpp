@@ -10,7 +10,7 @@ void Bidding::next_bid() {
     note(u"next_bid turn: %1 passed: %2...\n"_s.arg(QString::number(seat_number(seat)),
                                                     flag_text(state_.passed[LocalSeat::user])));
     state_.open_turn();
-    game_.clock.start_dial(Decision::bid);
+    game_.clock.Count_Down_Bid_Dial();
     if (seat != LocalSeat::user) {
         view_.hide_bid_widget();
     }
@@ -47,7 +47,7 @@ Routine Bidding::end_bidding(LocalSeat winner) {
     co_await wait(2s);
 
     state_.open_turn();
-    game_.clock.start_dial(Decision::trump);
+    game_.clock.Count_Down_Trump_Dial();
     if (winner == LocalSeat::user) {
         game_.user.show_trump_widget();
         co_return;

@@ -9,7 +9,7 @@ namespace meldhaven::online {
 void CardExchange::open_pass(LocalSeat giver) {
     state_.turn = giver;
     state_.open_turn();
-    game_.clock.start_dial(Decision::pass);
+    game_.clock.Count_Down_Pass_Dial();
     if (giver == LocalSeat::user) {
         game_.user.player_pass();
         return;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr Seconds dealing_step = 8.5ms;
 constexpr double deck_stagger = 0.05;
-constexpr int most_avatar_waits = 8;
 constexpr QPointF result_position{0, -35};
 constexpr QPointF sub_result_position{0, -90};
 
@@ -87,9 +86,7 @@ Routine HandCycle::deal_cards(LocalSeat dealer) {
     view_.size_objects();
     view_.cards.stack_deck(0, deck_stagger);
     state_.delay = dealing_step;
-    for (int waits = 0; waits < most_avatar_waits && !game_.seating.avatars_loaded(); ++waits) {
-        co_await wait(0.1s);
-    }
+    co_await game_.seating.wait_for_avatars();
 
     announce_deal(view_, dealer);
     log_deal(view_, dealer);
@@ -115,6 +112,7 @@ Routine HandCycle::end_hand() {
     state_.taking_trick = false;
     place_result();
     if (std::exchange(state_.hand_ended, true)) {
+        log(u"-------------------------------------HAND ALREADY ENDED--------------------------------------------------"_s);
         co_return;
     }
     score_and_announce_hand(view_);

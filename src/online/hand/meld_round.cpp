@@ -43,7 +43,7 @@ Routine MeldRound::lay_down(LocalSeat seat) {
             co_await wait(0.1s);
         }
     } else if (state_.plays_for_robot(seat)) {
-        game_.requests.report(request::melds, meld_report(seat));
+        Send_Bot_Melds(seat);
     }
 
     view_.directions.userDirections.set_text({});
@@ -68,6 +68,10 @@ Routine MeldRound::Send_Melds() {
         log(u"TBH "_s + flag_text(state_.TBH));
         state_.melds_sent = true;
     }
+}
+
+void MeldRound::Send_Bot_Melds(LocalSeat seat) const {
+    game_.requests.report(request::melds, meld_report(seat));
 }
 
 void MeldRound::fill_best_hand() {

@@ -15,6 +15,7 @@ private:
     Routine lay_down(LocalSeat seat);
     Errand meld_report(LocalSeat seat) const;
     Routine Send_Melds();
+    void Send_Bot_Melds(LocalSeat seat) const;
     void fill_best_hand();
     Routine wait_for_own_pass();
 

@@ -25,7 +25,7 @@ void TrickPlay::next_trick_turn() {
     note(u"starting next_trick_turn (%1)...\n"_s.arg(seat_number(seat)));
     state_.open_turn();
     view_.highlight_player_turn();
-    game_.clock.start_dial(Decision::card);
+    game_.clock.Count_Down_Trick_Dial();
     if (seat == LocalSeat::user) {
         game_.user.player_trick();
     } else {
@@ -56,6 +56,10 @@ Routine TrickPlay::ThrowTrick(CardValue card) {
 }
 
 Routine TrickPlay::end_trick() {
+    if (state_.trick_ended) {
+        log(u"___________________--------------TRICK ALREAY ENDED------------------------------------"_s);
+        co_return;
+    }
     // No client takes a trick before the service has that client's card of it.
     while (!state_.trick_sent) {
         co_await wait(0.25s);

@@ -31,12 +31,12 @@ void TurnClock::start_dial(Decision decision) {
 void TurnClock::stop_dial() {
     if (dial_.running()) {
         dial_.stop();
-        hide_dials();
+        hide_dial();
     }
 }
 
 Routine TurnClock::run_dial(LocalSeat seat, Seconds limit) {
-    view_.seats[seat].Dial.show();
+    show_dial(seat);
     for (Seconds dial_time_left = limit; dial_time_left > 0s && state_.turn == seat;
          dial_time_left -= dial_step) {
         if (dial_time_left < dial_ticks_below) {
@@ -45,7 +45,11 @@ Routine TurnClock::run_dial(LocalSeat seat, Seconds limit) {
         update_dial(seat, dial_time_left / limit);
         co_await wait(dial_step);
     }
-    hide_dials();
+    hide_dial();
+}
+
+void TurnClock::show_dial(LocalSeat seat) const {
+    view_.seats[seat].Dial.show();
 }
 
 /// From green when full to red when empty.
@@ -56,7 +60,7 @@ void TurnClock::update_dial(LocalSeat seat, double fill) const {
         QColor::fromRgbF(static_cast<float>(std::max(0.0, 1 - 1.2 * fill)), static_cast<float>(fill), 0));
 }
 
-void TurnClock::hide_dials() const {
+void TurnClock::hide_dial() const {
     stop_ticking();
     for (const LocalSeat seat : all_seats) {
         view_.seats[seat].Dial.hide();

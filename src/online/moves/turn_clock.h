@@ -16,17 +16,22 @@ public:
     /// In seconds.
     int time_limit(Decision decision) const;
 
-    /// Only a display: nothing happens to a seat whose dial runs out.
-    void start_dial(Decision decision);
+    // Only a display: nothing happens to a seat whose dial runs out.
+    void Count_Down_Bid_Dial() { start_dial(Decision::bid); }
+    void Count_Down_Trump_Dial() { start_dial(Decision::trump); }
+    void Count_Down_Pass_Dial() { start_dial(Decision::pass); }
+    void Count_Down_Trick_Dial() { start_dial(Decision::card); }
     void stop_dial();
 
     void start_count_down(Decision decision, std::function<void()> automatic_move);
     void stop_count_down();
 
 private:
+    void start_dial(Decision decision);
     Routine run_dial(LocalSeat seat, Seconds limit);
+    void show_dial(LocalSeat seat) const;
     void update_dial(LocalSeat seat, double fill) const;
-    void hide_dials() const;
+    void hide_dial() const;
     Routine count_down(Decision decision, std::function<void()> automatic_move);
     void warn(Decision decision, int time_left) const;
 

@@ -32,6 +32,10 @@ void UserMoves::show_bid_widget() {
     state_.turn_in_progress = true;
     Bid_Responded = false;
     view_.show_bid_widget();
+    Count_Down_Bid();
+}
+
+void UserMoves::Count_Down_Bid() {
     game_.clock.start_count_down(Decision::bid, [this] { Player_Pass(); });
 }
 
@@ -41,6 +45,7 @@ void UserMoves::Bid_Button() {
     }
     close_turn();
     view_.hide_bid_widget();
+    click();
     start(Send_Bid(view_.bid_panel.bid(), ++state_.send_bid_seq));
     game_.bidding.place_bid(LocalSeat::user, view_.bid_panel.bid());
 }
@@ -87,6 +92,10 @@ Routine UserMoves::Send_Bid(std::optional<int> bid, int sequence) {
 void UserMoves::show_trump_widget() {
     state_.turn_in_progress = true;
     view_.show_trump_widget();
+    Count_Down_Trump();
+}
+
+void UserMoves::Count_Down_Trump() {
     game_.clock.start_count_down(Decision::trump, [this] { name_trump(choose_trump(hand())); });
 }
 
@@ -118,6 +127,10 @@ Routine UserMoves::Send_Trump(Suit suit) {
 void UserMoves::player_pass() {
     state_.turn_in_progress = true;
     open_selection(view_);
+    Count_Down_Pass();
+}
+
+void UserMoves::Count_Down_Pass() {
     game_.clock.start_count_down(Decision::pass, [this] {
         if (state_.selected_cards.size() != cards_per_pass) {
             autoplay_choose_cards_to_pass();
@@ -166,6 +179,10 @@ void UserMoves::player_trick() {
         return;
     }
     prompt_for_card(view_);
+    Count_Down_Trick();
+}
+
+void UserMoves::Count_Down_Trick() {
     game_.clock.start_count_down(Decision::card,
                                  [this] { OnCardClick(card_to_play(state_, LocalSeat::user)); });
 }

@@ -18,6 +18,12 @@ public:
     void close_turn();
 
 private:
+    // Each of these ends in the automatic move, unless the user moves first.
+    void Count_Down_Bid();
+    void Count_Down_Trump();
+    void Count_Down_Pass();
+    void Count_Down_Trick();
+
     void Bid_Button();
     void Player_Pass();
     Routine Send_Bid(std::optional<int> bid, int sequence);

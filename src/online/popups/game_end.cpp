@@ -69,6 +69,7 @@ Routine GameEnd::show_rating() {
 void GameEnd::game_summary() {
     ConfirmExit.hide();
     if (state_.private_game) {
+        log(prefs().get_string("game_code"));
         PlayAgain.show();
         return;
     }
@@ -117,11 +118,16 @@ Routine GameEnd::leave() {
 Routine GameEnd::main_menu() {
     // Once the service has the notice, a pulse would be told that the user has been removed.
     if (!std::exchange(state_.game_over, true)) {
-        const Payload payload = Payload().add("user_id", state_.user_id);
-        co_await game_.requests.send_once(request::quit, payload);
-        co_await wait(0.25s);
+        co_await Send_I_Quit();
     }
     load_scene(u"Menu"_s);
+}
+
+Routine GameEnd::Send_I_Quit() {
+    const Payload payload = Payload().add("user_id", state_.user_id);
+    const Reply reply = co_await game_.requests.send_once(request::quit, payload);
+    log(reply.text);
+    co_await wait(0.25s);
 }
 
 } // namespace meldhaven::online

@@ -31,6 +31,7 @@ private:
     void confirm_click();
     Routine leave();
     Routine main_menu();
+    Routine Send_I_Quit();
 
     AdFlow ads_{scene()};
     SceneObject& GameSummary = find("GameSummary");

@@ -20,17 +20,15 @@ bool parities_match(const Reply& reply) {
 } // namespace
 
 void Barriers::Wait_For_Bid() {
-    Requests& requests = game_.requests;
-    requests.report(request::deal_finish, carrying(requests.from_user()));
-    requests.report(request::bid_ready, carrying(requests.from_user()));
+    Send_Deal_Finish();
+    Send_Bid_Ready();
     view_.set_user_directions(waiting_text.toString());
     start(ask_until(state_.players_ready_bid, &Barriers::Check_Ready_Bid));
 }
 
 void Barriers::Wait_For_Next_Hand() {
-    Requests& requests = game_.requests;
-    requests.report(request::hand_finish, carrying(requests.scores()));
-    requests.report(request::hand_ready, carrying(requests.from_user()));
+    Send_Hand_Finish();
+    Send_Hand_Ready();
     view_.set_user_directions(waiting_text.toString());
     state_.players_ready_hand = false;
     start(ask_until(state_.players_ready_hand, &Barriers::Check_Ready_Hand));
@@ -67,6 +65,8 @@ Routine Barriers::ask_until(const bool& passed, Check check, Seconds first_wait)
     while (!passed && !state_.game_over) {
         if (!state_.check_ready_running && !state_.updating_parity) {
             start((this->*check)());
+        } else if (check == &Barriers::Check_Release_First_Trick) {
+            log(u"Check ready already running"_s);
         }
         co_await wait(state_.polling_interval);
     }
@@ -128,6 +128,22 @@ Routine Barriers::Check_Release_First_Trick() {
         state_.wait_running = false;
         state_.release_first_trick = true;
     }
+}
+
+void Barriers::Send_Deal_Finish() const {
+    game_.requests.report(request::deal_finish, carrying(game_.requests.from_user()));
+}
+
+void Barriers::Send_Bid_Ready() const {
+    game_.requests.report(request::bid_ready, carrying(game_.requests.from_user()));
+}
+
+void Barriers::Send_Hand_Finish() const {
+    game_.requests.report(request::hand_finish, carrying(game_.requests.scores()));
+}
+
+void Barriers::Send_Hand_Ready() const {
+    game_.requests.report(request::hand_ready, carrying(game_.requests.from_user()));
 }
 
 Routine Barriers::Send_Trick_Ready(int sequence) {

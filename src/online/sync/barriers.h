@@ -34,6 +34,11 @@ private:
     Routine Check_Ready_Hand();
     Routine Check_Ready_Trick();
     Routine Check_Release_First_Trick();
+
+    void Send_Deal_Finish() const;
+    void Send_Bid_Ready() const;
+    void Send_Hand_Finish() const;
+    void Send_Hand_Ready() const;
     Routine Send_Trick_Ready(int sequence);
 
     int parity_checks = 0;

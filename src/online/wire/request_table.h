@@ -6,6 +6,7 @@
 namespace meldhaven::online {
 
 inline constexpr QStringView lost_connection = u"Lost Connection, please try again later...";
+inline constexpr QStringView card_refused = u"Send trick failed with error 1.";
 /// The code of a move that the service does not accept.
 inline constexpr int refused_code = 1;
 
@@ -34,6 +35,8 @@ struct RequestRule {
     Seconds refusal_wait = 1s;
     /// When set, refusals are free of charge, and sent again until other failures have reached this count.
     int free_refusals_until = 0;
+    /// For the device's log, with the reply in place of "%1".
+    QStringView refusal_log = {};
 };
 
 namespace request {
@@ -83,7 +86,8 @@ inline constexpr RequestRule trick{.endpoint = u"send_trick.php",
                                    .limit = 60,
                                    .message = u"Network error...",
                                    .is_move = true,
-                                   .refusal = Refusal::refused};
+                                   .refusal = Refusal::refused,
+                                   .refusal_log = card_refused};
 
 // Where the robots' requests differ
 inline constexpr RequestRule bot_bid{
@@ -93,9 +97,12 @@ inline constexpr RequestRule bot_trick{.endpoint = u"send_trick.php",
                                        .limit = 30,
                                        .is_move = true,
                                        .refusal = Refusal::refused,
-                                       .free_refusals_until = 60};
-inline constexpr RequestRule bot_turn{
-    .endpoint = u"get_bot_turn.php", .limit = 30, .refusal = Refusal::any_error};
+                                       .free_refusals_until = 60,
+                                       .refusal_log = card_refused};
+inline constexpr RequestRule bot_turn{.endpoint = u"get_bot_turn.php",
+                                      .limit = 30,
+                                      .refusal = Refusal::any_error,
+                                      .refusal_log = u"TRYING AGAIN GOT ERROR %1"};
 
 } // namespace request
 } // namespace meldhaven::online

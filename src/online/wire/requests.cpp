@@ -19,6 +19,13 @@ bool is_refusal(const RequestRule& rule, const Reply& reply) {
     return false;
 }
 
+QString describe_refusal(const RequestRule& rule, const Reply& reply) {
+    if (rule.refusal_log.isEmpty()) {
+        return u"%1 was answered with error %2."_s.arg(rule.endpoint, QString::number(reply.error()));
+    }
+    return rule.refusal_log.toString().replace(u"%1"_s, reply.text);
+}
+
 } // namespace
 
 Errand carrying(const Payload& payload) {
@@ -60,7 +67,7 @@ Task<std::optional<Reply>> Requests::send(const RequestRule& rule, Errand errand
         if (is_lost) {
             state_.game_log += errand.failure_note;
         } else {
-            log(u"%1 was answered with error %2."_s.arg(rule.endpoint, QString::number(reply.error())));
+            log(describe_refusal(rule, reply));
         }
         if (is_dropped() || !may_retry(rule, !is_lost)) {
             break;
