@@ -43,6 +43,8 @@ TEST_F(OnlineTest, TypedChatReachesTheOthersAndIsKeptSendable) {
 
     slip_in(bob, u"<chat><pos>1</pos><text>%1</text></chat>"_s.arg(QString(25, u'a')));
     EXPECT_FALSE(bob.shown("ChatText"));
+    slip_in(bob, "<chat><pos>1</pos><text>Broken but still fabulous</text></chat>");
+    EXPECT_TRUE(bob.shown("ChatText")) << "a phrase that the table offers is shown, though it is as long";
 }
 
 TEST_F(OnlineTest, APublicTableOffersPhrasesAfterAHandButNoTyping) {

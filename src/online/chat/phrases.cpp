@@ -91,7 +91,7 @@ constexpr Phrases both_out_lost{u"Good Game", u"Oh well, next game", u"That was 
                                 u"Well, at least it’s over"};
 constexpr Phrases won_opponents_short{u"Good Game", u"Ouch, that’s too bad", u"Good try",
                                       u"Well, I’ll take it"};
-constexpr Phrases lost_bid_failed{u"Good Game", u"Ouch, that hurts", u"Broken but still fabulous",
+constexpr Phrases lost_bid_failed{u"Good Game", u"Ouch, that hurts", overlong_phrase,
                                   u"Oh well, maybe next time"};
 constexpr Phrases close_win{u"That was a close one", u"Nice try, almost", u"Good Game",
                             u"We should play again"};

@@ -7,6 +7,9 @@ namespace meldhaven::online {
 
 using Phrases = std::array<QStringView, 4>;
 
+/// The one phrase that is longer than a chat text may be.
+inline constexpr QStringView overlong_phrase = u"Broken but still fabulous";
+
 struct FinishedHand {
     GameRules rules;
     LocalSeat high_bidder = LocalSeat::user;

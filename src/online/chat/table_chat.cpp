@@ -62,7 +62,7 @@ void TableChat::Send_Chat(const QString& text) const {
 }
 
 Routine TableChat::display_chat(LocalSeat seat, QString text) {
-    if (text.isEmpty() || text.size() > longest_chat) {
+    if (text.isEmpty() || (text.size() > longest_chat && text != overlong_phrase)) {
         co_return;
     }
     const bool is_own = seat == LocalSeat::user;
