@@ -23,7 +23,6 @@ TableScene {
             visible: text !== ""
             fontSize: Theme.heading
             bold: true
-            wrap: true
         }
 
         PlayAgainButtons {}

@@ -77,6 +77,7 @@ void Seating::replace_bot(LocalSeat seat, int bot_id, const QString& name) {
     departed_pictures_[seat] = kept_picture(seat);
     const QString departed_name = std::exchange(state_.names[seat], name);
     state_.user_ids[seat] = bot_id;
+    view_.seats[seat].PlayerName.set_font_size(name_font_size(name));
     view_.seats.show_name(seat);
     view_.scoreboard.show_team_name();
     if (is_robot_id(bot_id)) {

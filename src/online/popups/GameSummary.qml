@@ -15,7 +15,6 @@ Popup {
         visible: text !== ""
         fontSize: Theme.heading
         bold: true
-        wrap: true
     }
 
     Repeater {

@@ -121,13 +121,16 @@ SceneObject {
     }
 
     ChatBubble {
+        // On a narrow table the trick lies right below an opponent, and would cover what is said.
+        readonly property bool overhead: !panel.wide && panel.parent.width < 700 && area.visibleChildren.length > 0
+
         name: "ChatText"
         // An opponent's bubble grows away from the screen's edge.
         pivot: Qt.point(panel.wide ? 0.5 : panel.seat === 2 ? 0 : 1, 0.5)
-        at: panel.wide ? Qt.point(0, 80) : Qt.point(panel.seat === 2 ? -92 : 72, -126)
+        at: panel.wide ? Qt.point(0, 80) : Qt.point(panel.seat === 2 ? -92 : 72, overhead ? 70 : -126)
         z: 2
         visible: false
         maximumWidth: panel.wide ? 340 : 250
-        tailUp: panel.seat !== 1
+        tailUp: panel.seat !== 1 && !overhead
     }
 }

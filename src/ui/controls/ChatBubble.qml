@@ -11,16 +11,27 @@ Widget {
     width: Math.min(maximumWidth, metrics.advanceWidth + 34)
     height: fontSize * 1.25 + 16
 
+    // The outline tells a bubble from the white cards that it may lie on.
+    Plate {
+        anchors { fill: tail; margins: -2 }
+        radius: 3
+        rotation: 45
+        color: Theme.ink
+    }
+
     Plate {
         anchors.fill: parent
         radius: 16
         color: Theme.cream
+        edgeColor: Theme.ink
+        edgeWidth: 2
         shadow: 3
     }
 
     Plate {
+        id: tail
         x: (bubble.width - width) / 2
-        y: (bubble.tailUp ? 1 : bubble.height - 1) - height / 2
+        y: (bubble.tailUp ? 3 : bubble.height - 3) - height / 2
         width: 16
         height: 16
         radius: 2
