@@ -3,7 +3,16 @@
 #include "foundation/game_code.h"
 #include "platform/device.h"
 
+#include <algorithm>
+
 namespace meldhaven::online {
+namespace {
+
+// The waiting rooms store nothing outside these. A damaged value must neither spin the table nor stall it.
+constexpr Seconds shortest_polling_interval = 15ms;
+constexpr Seconds longest_polling_interval = 2s;
+
+} // namespace
 
 void OnlineGame::on_start() {
     watchdog.start_give_up_timer();
@@ -19,7 +28,8 @@ void OnlineGame::load_game() {
     state.user_id = prefs().get_int("User_ID");
     state.session_key = prefs().get_string("SK", u"********"_s);
     state.game_id = prefs().get_int("game_id");
-    state.polling_interval = Seconds(prefs().get_float("polling_interval"));
+    state.polling_interval = std::clamp(Seconds(prefs().get_float("polling_interval")),
+                                        shortest_polling_interval, longest_polling_interval);
     set_sound_on(prefs().get_int("soundOn") != 0);
     chat.offer_typing(state.private_game);
 
