@@ -2,6 +2,7 @@
 
 #include "foundation/card_list.h"
 #include "foundation/common.h"
+#include "foundation/points.h"
 #include "rules/characters.h"
 #include "table/steps/deal_steps.h"
 
@@ -33,8 +34,6 @@ constexpr PerTeam<const char*> score_tags{{"playerscore", "opponentscore"}};
 
 constexpr int no_bidder = -1;
 constexpr int no_starter = 0;
-// No game comes near this, and sums of such numbers cannot overflow.
-constexpr int largest_points = 100'000'000;
 
 QString tagged(const char* tag, const QString& value) {
     return u"<%1>%2</%1>"_s.arg(QLatin1String(tag), value);
@@ -62,12 +61,6 @@ void require(bool holds, const char* otherwise) {
     if (!holds) {
         throw ParseError(otherwise);
     }
-}
-
-int read_points(QStringView text, const char* tag) {
-    const int points = Common::get_xml_int(text, tag);
-    require(points >= -largest_points && points <= largest_points, "points are out of range");
-    return points;
 }
 
 std::optional<LocalSeat> read_seat(QStringView text, const char* tag, bool needed) {

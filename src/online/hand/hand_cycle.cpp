@@ -1,6 +1,7 @@
 #include "online/hand/hand_cycle.h"
 
 #include "foundation/card_list.h"
+#include "foundation/points.h"
 #include "online/online_game.h"
 #include "rules/rules_wire.h"
 #include "table/steps/deal_steps.h"
@@ -56,9 +57,9 @@ Routine HandCycle::Get_Game() {
 }
 
 bool HandCycle::update_game(const Reply& reply) {
-    state_.rules = rules_from_fields([&](const char* tag, int, int) { return reply.number(tag); });
+    state_.rules = rules_from_fields([&](const char* tag, int, int) { return read_points(reply.text, tag); });
     static_cast<AuctionState&>(state_) = open_auction(state_.rules);
-    update_score(reply.number("team1_score"), reply.number("team2_score"));
+    update_score(read_points(reply.text, "team1_score"), read_points(reply.text, "team2_score"));
 
     // Read against the larger deck, so that one of the wrong size is counted and not just unreadable.
     const QString ids = reply.data("deck");

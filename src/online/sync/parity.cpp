@@ -1,6 +1,7 @@
 #include "online/sync/parity.h"
 
 #include "foundation/card_list.h"
+#include "foundation/points.h"
 #include "online/online_game.h"
 #include "platform/settings.h"
 
@@ -56,8 +57,8 @@ void Parity::handle_sync(const Reply& reply) {
             return Common::Card_List_From_CSV(reply.data(tag + number), state_.deck_in_use());
         };
         state_.hands[seat] = cards(u"hand"_s);
-        state_.melds[seat] = {cards(u"melds"_s), reply.number(u"meld_points"_s + number)};
-        state_.team_trick_points[team_of(seat)] += reply.number(u"trick_points"_s + number);
+        state_.melds[seat] = {cards(u"melds"_s), read_points(reply.text, u"meld_points"_s + number)};
+        state_.team_trick_points[team_of(seat)] += read_points(reply.text, u"trick_points"_s + number);
     }
     std::erase_if(state_.played_cards,
                   [held = state_.held_cards()](CardValue card) { return contains(held, card); });

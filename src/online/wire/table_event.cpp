@@ -1,6 +1,7 @@
 #include "online/wire/table_event.h"
 
 #include "foundation/common.h"
+#include "foundation/points.h"
 
 namespace meldhaven::online {
 
@@ -28,11 +29,11 @@ TableEvent read_table_event(QStringView reply, ServerSeat my_position) {
     const auto seat = [&](const char* tag) { return read_seat(section, tag, my_position); };
 
     if (has("bid")) {
-        event.bid = {seat("pos"), seat("next_turn"), get_xml_int(reply, "amount")};
+        event.bid = {seat("pos"), seat("next_turn"), read_points(reply, "amount")};
     }
     if (has("pass")) {
         event.pass = {seat("pos"), seat("next_turn"),
-                      ends_bidding(section) ? std::optional(get_xml_int(section, "cb")) : std::nullopt};
+                      ends_bidding(section) ? std::optional(read_points(section, "cb")) : std::nullopt};
     }
     if (has("trump")) {
         const Trump suit = suit_from_name(get_xml_data(section, "suit"));
