@@ -142,7 +142,7 @@ void LoginScript::login_success(const Reply& reply) {
     prefs().set_int("User_ID", reply.number("user_id"));
     prefs().set_string("SK", reply.data("sk"));
     prefs().save();
-    load_scene(take_return_scene(prefs(), u"Profile"_s));
+    load_scene(take_return_scene(scene().stage, u"Profile"_s));
 }
 
 void LoginScript::show_error(const Refusal& refusal, SceneObject& ReturnPanel) {

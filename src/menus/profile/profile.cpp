@@ -238,7 +238,7 @@ void Profile::Click_Exit() {
 }
 
 void Profile::load_return_scene() {
-    load_scene(take_return_scene(prefs(), u"Menu"_s));
+    load_scene(take_return_scene(scene().stage, u"Menu"_s));
 }
 
 } // namespace meldhaven
