@@ -90,17 +90,25 @@ void Driver::tap_at(QPointF point) {
     wait(0s);
 }
 
-void Driver::type(const QString& path, const QString& text) {
+void Driver::take_keyboard() {
     if (QGuiApplication::focusWindow() != &stage()) {
         // Only a shown window can have the keyboard.
         stage().show();
         stage().requestActivate();
         QCoreApplication::processEvents();
     }
+}
+
+void Driver::type(const QString& path, const QString& text) {
+    take_keyboard();
     tap(path);
     if (!stage().activeFocusItem() || !stage().activeFocusItem()->inherits("QQuickTextInput")) {
         throw DriverError(path + u" takes no typing"_s);
     }
+    type_over(text);
+}
+
+void Driver::type_over(const QString& text) {
     press_key(Qt::Key_A, {}, Qt::ControlModifier);
     press_key(Qt::Key_Backspace);
     for (const char32_t character : text.toUcs4()) {

@@ -46,6 +46,9 @@ public:
     void tap_at(QPointF point);
     /// Taps the field and types over what it holds.
     void type(const QString& path, const QString& text);
+    /// The two halves of `type`, before and after the tap.
+    void take_keyboard();
+    void type_over(const QString& text);
     void press_key(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
     void back() { press_key(Qt::Key_Escape); }
     /// Turns the wheel over the object; positive notches scroll down.
