@@ -8,6 +8,7 @@ fail() {
     exit 1
 }
 
+# install_missing_packages [PACKAGE...]: those of packages.txt, and any named here.
 install_missing_packages() {
     local package missing=() as_root=()
     command -v dpkg-query >/dev/null || {
@@ -17,7 +18,7 @@ install_missing_packages() {
     while read -r package; do
         dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
             missing+=("$package")
-    done < <(grep -Ev '^(#|$)' "$root/packages.txt")
+    done < <(grep -Ev '^(#|$)' "$root/packages.txt" <(printf '%s\n' "$@") --no-filename)
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
