@@ -54,9 +54,10 @@ TEST_F(GameEndTest, AResumedHandRemembersWhoBid) {
     app.prefs.set_int("BidToWinOn", 1);
     const GameLogClass deal{.user_id = 2, .log_text = "Quenby deals the deck..."};
     const GameLogClass bid{.user_id = 3, .log_text = "Wrenna bid 25."};
+    const GameLogClass no_bid{.user_id = 3, .log_text = "Wrenna passed cards to I bid 5."};
     for (const bool bid_this_hand : {true, false}) {
         SavedGame game = last_trick(LocalSeat::partner, {{140, 0}});
-        game.gamelog = bid_this_hand ? std::vector{deal, bid} : std::vector{bid, deal};
+        game.gamelog = bid_this_hand ? std::vector{deal, bid} : std::vector{bid, deal, no_bid};
         resume(game);
         play_until([&] { return table().state != Phase::tricks; });
         EXPECT_EQ(table().state, bid_this_hand ? Phase::game_over : Phase::dealing);

@@ -113,7 +113,8 @@ PerSeat<bool> SavedGame::placed_bids() const {
         if (entry.log_text.endsWith(deal_log_suffix)) {
             break;
         }
-        if (entry.log_text.contains(bid_line)) {
+        // A pass ends in the receiver's name, which the user is free to make look like a bid.
+        if (entry.log_text.contains(bid_line) && !entry.log_text.contains(u" passed cards to ")) {
             placed[*local_seat(entry.user_id)] = true;
         }
     }
