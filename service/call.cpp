@@ -9,7 +9,7 @@ Call::Call(State& shared, const Request& sent, const QString& payload, Time time
     : state(shared), db(shared.db), request(sent), fields(payload), now(time), lock_(shared.mutex) {}
 
 PlayerClass Call::user(const char* tag) {
-    const PlayerClass person = known_person(db, fields.id(tag));
+    PlayerClass person = known_person(db, fields.id(tag));
     state.presence.saw(person.user_id, now);
     return person;
 }

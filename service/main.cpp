@@ -33,7 +33,7 @@ Settings read_settings(const QCoreApplication& app) {
     parser.process(app);
 
     bool is_port = false;
-    const Settings settings{
+    Settings settings{
         {.salt = qEnvironmentVariable("MELDHAVEN_SALT"), .data_dir = parser.value(data_dir)},
         parser.value(listen),
         parser.value(port).toUShort(&is_port)};

@@ -27,7 +27,7 @@ QString Table::bid(LocalSeat seat, int amount, int sequence, Time now) {
     require(hand_.may_bid(seat, amount));
 
     hand_.bid(amount);
-    const QString answer = next_turn_tag();
+    QString answer = next_turn_tag();
     answers_[seat].keep_numbered(sequence, move, answer);
     announce(seat, "bid", Payload().add("pos", seat_number(seat)).add("amount", amount).text() + answer, now);
     return answer;
@@ -41,7 +41,7 @@ QString Table::pass(LocalSeat seat, int sequence, Time now) {
 
     hand_.pass();
     const AuctionState& auction = hand_.auction();
-    const QString answer = next_turn_tag() + Payload()
+    QString answer = next_turn_tag() + Payload()
                                                  .add("passed", std::ranges::count(auction.passed, true))
                                                  .add("cb", auction.current_bid)
                                                  .text();
@@ -58,7 +58,7 @@ QString Table::name_trump(LocalSeat seat, Suit suit, Time now) {
         return repeated(answers_[seat].last_hand(move));
 
     hand_.name_trump(suit);
-    const QString answer = next_turn_tag();
+    QString answer = next_turn_tag();
     answers_[seat].keep(move, answer);
     announce(seat, "trump", answer + Payload().add("suit", suit_name(suit)).text(), now);
     return answer;
@@ -74,7 +74,7 @@ QString Table::give(LocalSeat seat, const Cards& cards, Time now) {
 
     hand_.give(cards);
     barriers_.forget_parities();
-    const QString answer = next_turn_tag();
+    QString answer = next_turn_tag();
     answers_[seat].keep(move, answer);
     Payload event;
     event.add("cards", card_list).add("from", seat_number(seat)).add("to", seat_number(partner_of(seat)));

@@ -20,13 +20,13 @@ int Fields::number(const char* tag, int min, int max) const {
 }
 
 QString Fields::text(const char* tag, int max_length) const {
-    const QString value = Common::get_xml_data(payload_, tag);
+    QString value = Common::get_xml_data(payload_, tag);
     require(has(tag) && value.size() <= max_length && is_sendable(value) && !value.contains(QChar::Null));
     return value;
 }
 
 QString Fields::line(const char* tag, int max_length) const {
-    const QString value = text(tag, max_length);
+    QString value = text(tag, max_length);
     require(!value.isEmpty() && is_listable(value));
     return value;
 }

@@ -95,6 +95,7 @@ int run_load(const ServiceProcess& program, std::vector<Client>& clients) {
     std::atomic<int> logins = 0;
     {
         std::vector<std::jthread> visitors;
+        visitors.reserve(people_logging_in);
         for (int visitor = 0; visitor < people_logging_in; ++visitor)
             visitors.emplace_back([&](const std::stop_token& stop) {
                 while (!stop.stop_requested())
@@ -104,6 +105,7 @@ int run_load(const ServiceProcess& program, std::vector<Client>& clients) {
         const Clock::time_point start = Clock::now() + 1s;
         const auto spacing = Clock::duration(polling_interval) / std::ssize(clients);
         std::vector<std::jthread> pollers;
+        pollers.reserve(clients.size());
         for (Client& client : clients)
             pollers.emplace_back(keep_polling, std::cref(program), std::ref(client),
                                  start + spacing * std::ssize(pollers));

@@ -83,6 +83,7 @@ Tally play_in_processes(const Run& run, int jobs, bool verbose) {
     std::mutex output;
     std::atomic next_game = 0;
     std::vector<std::jthread> workers;
+    workers.reserve(jobs);
     for (int job = 0; job < jobs; ++job) {
         workers.emplace_back([&] {
             for (int first = 0; (first = next_game.fetch_add(batch_size)) < run.games;) {

@@ -18,7 +18,7 @@ void Scene::bind(const QString& handler, Handler call) {
     if (handlers_.contains(handler)) {
         throw SceneError(u"The handler %1 is bound twice"_s.arg(handler));
     }
-    handlers_.insert(handler, std::move(call));
+    handlers_[handler] = std::move(call);
 }
 
 void Scene::call_handler(const QString& handler, const QVariant& argument) {

@@ -68,7 +68,7 @@ SceneObject {
         Plate {
             name: "MadeBid"
             anchor: Qt.point(1, 0)
-            at: Qt.point(-6, 6)
+            at: Qt.point(-13, 4)
             width: 26
             height: 26
             visible: false
