@@ -11,7 +11,7 @@ namespace meldhaven {
 namespace {
 
 QString ask(World& world, const QString& endpoint, const Payload& payload) {
-    const QString reply = world.ask(endpoint, payload);
+    QString reply = world.ask(endpoint, payload);
     if (Common::get_xml_int(reply, "error") != 0 && Common::get_xml_int(reply, "e") != 0) {
         throw std::runtime_error("the service refused " + endpoint.toStdString());
     }

@@ -20,12 +20,12 @@ Panel {
 
     MouseArea { anchors.fill: parent }
 
-    Bidder { at: Qt.point(-142, 66); avatarName: "BidOpponent1Avatar"; textName: "BidOpponent1Text" }
-    Bidder { at: Qt.point(4, 66); avatarName: "BidPartnerAvatar"; textName: "BidPartnerText" }
-    Bidder { at: Qt.point(150, 66); avatarName: "BidOpponent2Avatar"; textName: "BidOpponent2Text" }
+    Bidder { at: Qt.point(-142, 94); avatarName: "BidOpponent1Avatar"; textName: "BidOpponent1Text" }
+    Bidder { at: Qt.point(4, 94); avatarName: "BidPartnerAvatar"; textName: "BidPartnerText" }
+    Bidder { at: Qt.point(150, 94); avatarName: "BidOpponent2Avatar"; textName: "BidOpponent2Text" }
 
     Tile {
-        at: Qt.point(0, -20)
+        at: Qt.point(0, 8)
         width: 300
         height: 84
         radius: height
@@ -37,6 +37,6 @@ Panel {
         IconButton { at: Qt.point(108, 0); width: 72; icon: "plus"; label: "Raise bid"; handler: "Plus_Button" }
     }
 
-    Button { at: Qt.point(-104, -114); width: 192; height: 68; kind: Button.Secondary; text: "Pass"; handler: "Player_Pass" }
-    Button { at: Qt.point(104, -114); width: 192; height: 68; text: "Bid"; handler: "Bid_Button" }
+    Button { at: Qt.point(-104, -86); width: 192; height: 68; kind: Button.Secondary; text: "Pass"; handler: "Player_Pass" }
+    Button { at: Qt.point(104, -86); width: 192; height: 68; text: "Bid"; handler: "Bid_Button" }
 }
