@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <mutex>
 
 namespace meldhaven::art {
 namespace {
@@ -34,10 +33,6 @@ QImage paint(const QString& name, QSize pixels) {
     if (!picture || image.isNull())
         return {};
     image.fill(Qt::transparent);
-
-    // All pictures share the parsed sheets, which change while they are drawn.
-    static std::mutex sheets_in_use;
-    const std::scoped_lock lock(sheets_in_use);
 
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

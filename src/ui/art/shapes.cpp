@@ -1,35 +1,41 @@
 #include "ui/art/shapes.h"
 
-#include <QFile>
+#include "ui/art/sheet.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 
 #include <map>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace meldhaven::art {
 namespace {
 
-QByteArray read_sheet(const char* sheet) {
-    QFile file(u":/art/%1.svg"_s.arg(QLatin1StringView(sheet)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// Every thread shares the parsed shapes, which change while they are drawn.
+std::mutex sheets_in_use;
+
+const Sheet& sheet_named(const char* name) {
+    static std::map<std::string, Sheet> sheets;
+    return sheets.try_emplace(name, name).first->second;
 }
 
-// Qt fixes colours while it parses, so a sheet is parsed once for each tint.
+// Qt fixes colours while it parses, so a shape is parsed once for each tint.
 QSvgRenderer& renderer_of(const Shape& shape) {
-    static std::map<std::pair<std::string, QRgb>, QSvgRenderer> parsed;
-    const auto [entry, is_new] = parsed.try_emplace({shape.sheet, shape.tint});
-    if (is_new)
-        entry->second.load(
-            read_sheet(shape.sheet).replace("currentColor", QColor(shape.tint).name().toLatin1()));
+    static std::map<std::tuple<std::string, QString, QRgb>, QSvgRenderer> parsed;
+    const auto [entry, is_new] = parsed.try_emplace({shape.sheet, shape.id, shape.tint});
+    if (is_new) {
+        QString document = sheet_named(shape.sheet).document_of(shape.id);
+        entry->second.load(document.replace("currentColor"_L1, QColor(shape.tint).name()).toUtf8());
+    }
     return entry->second;
 }
 
 } // namespace
 
 void draw(QPainter& painter, const Shape& shape) {
+    const std::scoped_lock lock(sheets_in_use);
     QSvgRenderer& renderer = renderer_of(shape);
     if (!renderer.elementExists(shape.id))
         qWarning("The sheet %s has no shape %s", shape.sheet, qPrintable(shape.id));
@@ -46,17 +52,8 @@ void place(QPainter& painter, const Shape& shape, QPointF origin, qreal scale, q
 }
 
 QStringList shape_ids(const char* sheet) {
-    QStringList ids;
-    QXmlStreamReader xml(read_sheet(sheet));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == "defs"_L1)
-            xml.skipCurrentElement();
-        else if (xml.attributes().hasAttribute("id"_L1))
-            ids.append(xml.attributes().value("id"_L1).toString());
-    }
-    return ids;
+    const std::scoped_lock lock(sheets_in_use);
+    return sheet_named(sheet).shape_ids();
 }
 
 } // namespace meldhaven::art
