@@ -26,6 +26,10 @@ QString Card::text() const {
     return face_up_ ? u"%1 of %2"_s.arg(value_name(value_.value), suit_name(value_.suit)) : QString();
 }
 
+void Card::prepare_landing(bool turned_up, double final_scale) const {
+    paint_ahead(turned_up ? face_image_ : source(), final_scale / scale());
+}
+
 void Card::SetFaceDown() {
     face_up_ = false;
     set_source(back_image_);

@@ -28,6 +28,8 @@ public:
     bool highlighted() const { return outline_ && outline_->isVisible(); }
     bool isenabled() const { return enabled_; }
 
+    /// For a card in flight: has it painted as it will lie, while it is on its way.
+    void prepare_landing(bool turned_up, double final_scale) const;
     void SetFaceDown();
     void SetFaceUp();
     /// The lift of a card picked in the hand, and its undoing.

@@ -65,6 +65,14 @@ void Menu::on_start() {
     SoundOn.fill(sound_on);
     check_logged_in();
     platform().analytics.app_open();
+    start(paint_wall_ahead());
+}
+
+// Nearly every screen that the menu leads to stands before the wall, which is slow to paint.
+Routine Menu::paint_wall_ahead() {
+    constexpr Seconds menu_is_up = 0.2s;
+    co_await wait(menu_is_up);
+    find<Picture>("Background").paint_ahead(u"backdrop"_s);
 }
 
 bool Menu::resume_game() const {

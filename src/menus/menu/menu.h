@@ -19,6 +19,8 @@ private:
     void size_play_mode(std::size_t band);
     bool resume_game() const;
 
+    Routine paint_wall_ahead();
+
     void check_logged_in();
     void offline_profile();
     void show_name(const QString& player_name);

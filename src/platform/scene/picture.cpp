@@ -37,6 +37,21 @@ void Picture::set_source(const QString& source) {
     }
 }
 
+void Picture::paint_ahead(const QString& next_source, double growth) const {
+    if (!stage() || !stage()->isExposed()) {
+        return;
+    }
+    const QSize pixels = pixel_size(growth);
+    if (!stage()->pictures().is_cached(cache_key(next_source, pixels))) {
+        stage()->pictures().paint_ahead(next_source, pixels);
+    }
+}
+
+QString Picture::cache_key(const QString& source, QSize pixels) const {
+    return source + QString::asprintf(" %dx%d %x %d %g", pixels.width(), pixels.height(), tint_.rgba(),
+                                      round_, fill_amount_);
+}
+
 QRectF Picture::painted_rect() const {
     QRectF rect = boundingRect();
     if (const QSizeF shape = stage()->pictures().natural_size(source_); !stretch_ && !shape.isEmpty()) {
@@ -50,9 +65,7 @@ QImage Picture::paint(Pictures& pictures, QSize pixels) const {
     if (source_.isEmpty()) {
         return {};
     }
-    const QString key = source_ + QString::asprintf(" %dx%d %x %d %g", pixels.width(), pixels.height(),
-                                                    tint_.rgba(), round_, fill_amount_);
-    return pictures.cached(key, [&] {
+    return pictures.cached(cache_key(source_, pixels), [&] {
         QImage image = pictures.paint(source_, pixels);
         if (image.isNull()) {
             qWarning().noquote() << "There is no picture" << source_;

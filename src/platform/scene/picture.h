@@ -22,6 +22,9 @@ public:
 
     QString source() const { return source_; }
     void set_source(const QString& source);
+    /// Has a picture that is about to take this one's place painted meanwhile, so that no frame waits for it.
+    /// `growth` is the factor by which the object's scale will have changed by then.
+    void paint_ahead(const QString& next_source, double growth = 1) const;
     void set_tint(const QColor& tint) { set("tint", tint); }
     void set_fill_amount(double amount) { set("fillAmount", amount); }
 
@@ -34,6 +37,7 @@ protected:
     QImage paint(Pictures& pictures, QSize pixels) const override;
 
 private:
+    QString cache_key(const QString& source, QSize pixels) const;
     void tint_and_cut(QImage& image) const;
 
     QString source_;

@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 
+#include <future>
+
 namespace meldhaven {
 namespace {
 
@@ -12,15 +14,30 @@ constexpr qsizetype image_cache_bytes = qsizetype{20} * 1024 * 1024;
 
 } // namespace
 
+struct Pictures::Job {
+    QSize pixels;
+    std::future<QImage> image;
+};
+
 Pictures::Pictures(Artist artist) : artist_(artist), images_(image_cache_bytes) {}
 
-QImage Pictures::paint(const QString& name, QSize pixels) const {
+QImage Pictures::paint(const QString& name, QSize pixels) {
     if (const auto photo = photos_.constFind(name); photo != photos_.cend()) {
         return decode_picture(*photo)
             .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
+    if (const auto job = ahead_.value(name); job && job->pixels == pixels) {
+        ahead_.remove(name);
+        return job->image.get();
+    }
     return artist_.paint(name, pixels);
+}
+
+void Pictures::paint_ahead(const QString& name, QSize pixels) {
+    if (auto& job = ahead_[name]; !job || job->pixels != pixels) {
+        job = std::make_shared<Job>(pixels, std::async(std::launch::async, artist_.paint, name, pixels));
+    }
 }
 
 void Pictures::add_photo(const QString& name, const QByteArray& encoded) {

@@ -15,6 +15,7 @@ namespace meldhaven {
 
 /// Where the game's own pictures come from.
 struct Artist {
+    /// May be called from any thread.
     QImage (*paint)(const QString& name, QSize pixels);
     /// Empty for a picture that fills any shape.
     QSizeF (*natural_size)(const QString& name);
@@ -25,7 +26,9 @@ public:
     explicit Pictures(Artist artist);
 
     /// Null for an unknown name.
-    QImage paint(const QString& name, QSize pixels) const;
+    QImage paint(const QString& name, QSize pixels);
+    /// Starts on one of the artist's pictures in another thread, for `paint` to pick up.
+    void paint_ahead(const QString& name, QSize pixels);
     QSizeF natural_size(const QString& name) const { return artist_.natural_size(name); }
 
     /// Keeps an encoded photograph under a name until the scene is left.
@@ -35,11 +38,15 @@ public:
 
     /// The image last made for `key`, or else a new one from `make`.
     QImage cached(const QString& key, const std::function<QImage()>& make);
+    bool is_cached(const QString& key) const { return images_.contains(key); }
     /// Objects that show the same image share one texture. For the render thread only.
     std::shared_ptr<QSGTexture> texture(QQuickWindow& window, const QImage& image);
 
 private:
+    struct Job;
+
     Artist artist_;
+    QHash<QString, std::shared_ptr<Job>> ahead_;
     QHash<QString, QByteArray> photos_;
     QCache<QString, QImage> images_;
     QHash<qint64, std::weak_ptr<QSGTexture>> textures_;

@@ -2,7 +2,7 @@
 
 #include "platform/scene/stage.h"
 
-#include <QSGSimpleTextureNode>
+#include <QSGImageNode>
 
 namespace meldhaven {
 namespace {
@@ -10,9 +10,37 @@ namespace {
 // Only backgrounds get this large, and they are soft enough to be stretched.
 constexpr int longest_side = 2048;
 
-struct ImageNode : QSGSimpleTextureNode {
+constexpr int clear_margin = 2;
+
+struct ImageNode : QSGNode {
+    explicit ImageNode(QQuickWindow& window) : image(window.createImageNode()) { appendChildNode(image); }
+
+    QSGImageNode* const image;
     std::shared_ptr<QSGTexture> shared_texture;
 };
+
+/// One of the item's units along its top edge, as it lies in the window.
+QLineF unit_in_window(const QQuickItem& item) {
+    return {item.mapToScene({0, 0}), item.mapToScene({1, 0})};
+}
+
+bool is_slanted(const QQuickItem& item) {
+    return !qFuzzyIsNull(unit_in_window(item).dy());
+}
+
+/// No renderer smooths the rim of a slanted texture, but all of them blend its edge into clear pixels.
+void add_clear_margin(QImage& image, QRectF& area) {
+    const double across = clear_margin * area.width() / image.width();
+    const double down = clear_margin * area.height() / image.height();
+    area.adjust(-across, -down, across, down);
+    image = image.copy(image.rect().adjusted(-clear_margin, -clear_margin, clear_margin, clear_margin));
+}
+
+/// In software, blending neighbours is slow, and only blurs an upright image that has its exact size.
+QSGTexture::Filtering filtering_for(const QQuickItem& item) {
+    const bool software = item.window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    return software && !is_slanted(item) ? QSGTexture::Nearest : QSGTexture::Linear;
+}
 
 } // namespace
 
@@ -41,18 +69,25 @@ void RasterObject::geometryChange(const QRectF& now, const QRectF& before) {
     }
 }
 
+QSize RasterObject::pixel_size(double growth) const {
+    const double pixels_per_unit = unit_in_window(*this).length() * stage()->effectiveDevicePixelRatio();
+    QSize pixels = (painted_rect().size() * pixels_per_unit * growth).toSize();
+    if (pixels.width() > longest_side || pixels.height() > longest_side) {
+        pixels.scale(longest_side, longest_side, Qt::KeepAspectRatio);
+    }
+    return pixels;
+}
+
 void RasterObject::updatePolish() {
     if (!isVisible() || !stage()) {
         return;
     }
     image_rect_ = painted_rect();
-    const double pixels_per_unit =
-        QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length() * stage()->effectiveDevicePixelRatio();
-    QSize pixels = (image_rect_.size() * pixels_per_unit).toSize();
-    if (pixels.width() > longest_side || pixels.height() > longest_side) {
-        pixels.scale(longest_side, longest_side, Qt::KeepAspectRatio);
-    }
+    const QSize pixels = pixel_size();
     image_ = pixels.isEmpty() ? QImage() : paint(stage()->pictures(), pixels);
+    if (!image_.isNull() && is_slanted(*this)) {
+        add_clear_margin(image_, image_rect_);
+    }
     update();
 }
 
@@ -61,14 +96,15 @@ QSGNode* RasterObject::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) 
         delete old_node;
         return nullptr;
     }
-    auto* node = old_node ? static_cast<ImageNode*>(old_node) : new ImageNode;
+    auto* node = old_node ? static_cast<ImageNode*>(old_node) : new ImageNode(*window());
     auto texture = stage()->pictures().texture(*window(), image_);
     if (texture != node->shared_texture) {
-        node->setTexture(texture.get());
+        node->image->setTexture(texture.get());
         node->shared_texture = std::move(texture);
     }
-    node->setFiltering(QSGTexture::Linear);
-    node->setRect(image_rect_);
+    node->image->setFiltering(filtering_for(*this));
+    node->image->setSourceRect(image_.rect());
+    node->image->setRect(image_rect_);
     return node;
 }
 

@@ -21,6 +21,8 @@ protected:
     /// The rectangle that the image covers, in the object's own coordinates.
     virtual QRectF painted_rect() const { return boundingRect(); }
     virtual QImage paint(Pictures& pictures, QSize pixels) const = 0;
+    /// The size that the image has once the object has grown by this factor. It must be on a stage.
+    QSize pixel_size(double growth = 1) const;
 
     void repaint();
     void rescaled() override { repaint(); }

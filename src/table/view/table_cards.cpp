@@ -228,6 +228,7 @@ Routine TableCards::fly(Card& card, Flight flight, int moves, Seconds move_time)
     const QPointF from = card.local_position();
     const double size = card.scale();
     const double final_size = flight.scale.value_or(size);
+    card.prepare_landing(flight.ends_face_up, final_size);
     for (int move = 1; move <= moves; ++move) {
         card.set_local_position(from + (flight.target - from) * move / (moves + 1));
         if (flight.scales_on_the_way) {

@@ -1,0 +1,28 @@
+#include "platform/scene/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace meldhaven {
+namespace {
+
+std::atomic<int> paintings = 0;
+
+QImage paint_and_count(const QString&, QSize pixels) {
+    ++paintings;
+    return {pixels, QImage::Format_ARGB32_Premultiplied};
+}
+
+TEST(Pictures, OnePaintedAheadIsPickedUpOnlyAtItsOwnSize) {
+    paintings = 0;
+    Pictures pictures({.paint = paint_and_count});
+    pictures.paint_ahead("card", {10, 14});
+    pictures.paint_ahead("card", {10, 14});
+    EXPECT_EQ(pictures.paint("card", {20, 28}).size(), QSize(20, 28));
+    EXPECT_EQ(pictures.paint("card", {10, 14}).size(), QSize(10, 14));
+    EXPECT_EQ(paintings, 2);
+}
+
+} // namespace
+} // namespace meldhaven
