@@ -16,8 +16,8 @@ Page {
         anchors { top: parent.top; bottom: buttons.top; horizontalCenter: parent.horizontalCenter; topMargin: 96; bottomMargin: Theme.gap }
         width: Math.min(page.width - 20, portrait.visible ? 720 : 1320)
 
-        RulesText { id: portrait; name: "PortraitView"; anchors { fill: parent; margins: 18 } }
-        RulesText { name: "LandscapeView"; anchors { fill: parent; margins: 30 } wide: true }
+        RulesView { id: portrait; name: "PortraitView"; anchors { fill: parent; margins: 18 } }
+        RulesView { name: "LandscapeView"; anchors { fill: parent; margins: 30 } wide: true }
     }
 
     ButtonRow {

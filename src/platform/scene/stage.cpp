@@ -22,12 +22,18 @@ bool is_back_key(const QKeyEvent& event) {
     return event.key() == Qt::Key_Back || event.key() == Qt::Key_Escape;
 }
 
+std::unique_ptr<QQmlEngine> make_engine() {
+    // The scenes' bindings are so short that compiling them to machine code costs more than it saves.
+    qputenv("QV4_FORCE_INTERPRETER", "1");
+    auto engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath(u"qrc:/qml"_s);
+    return engine;
+}
+
 } // namespace
 
 Stage::Stage(const Platform& platform, SceneList scenes, Artist artist)
-    : platform_(platform), scenes_(std::move(scenes)), pictures_(artist),
-      engine_(std::make_unique<QQmlEngine>()) {
-    engine_->addImportPath(u"qrc:/qml"_s);
+    : platform_(platform), scenes_(std::move(scenes)), pictures_(artist), engine_(make_engine()) {
     setColor(Qt::black);
     resize(phone_size);
     contentItem()->setSize(phone_size);

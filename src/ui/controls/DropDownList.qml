@@ -10,6 +10,8 @@ TapArea {
     required property var options
     // Where the owner lies; worked out again whenever the list opens.
     readonly property rect place: visible && width > 0 && height > 0 ? owner.mapToItem(list, 0, 0, owner.width, owner.height) : Qt.rect(0, 0, 0, 0)
+    // The options are made when they are first wanted, which keeps the scene quick to open.
+    property bool opened: false
 
     function choose(index: int) {
         owner.set_value(index);
@@ -23,6 +25,7 @@ TapArea {
     onTapped: visible = false
     // The screen is about to be laid out anew, which would leave the list far from its owner.
     onWidthChanged: visible = false
+    onVisibleChanged: opened = opened || visible
 
     Panel {
         x: Math.min(list.place.x, list.width - width - 8)
@@ -37,7 +40,7 @@ TapArea {
             spacing: 0
 
             Repeater {
-                model: list.options
+                model: list.opened ? list.options : []
 
                 Button {
                     required property int index
