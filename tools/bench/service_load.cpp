@@ -1,4 +1,5 @@
 // The real service on loopback, with every client of many tables polling while other people log in.
+#include "percentile.h"
 #include "service/service.h"
 #include "service/wire/rules_text.h"
 #include "service_process/service_process.h"
@@ -128,11 +129,10 @@ void service_load(benchmark::State& state) {
         times.insert(times.end(), client.reply_times.begin(), client.reply_times.end());
         state.counters["failed"] += client.failures;
     }
-    std::ranges::sort(times);
     state.counters["polls"] = static_cast<double>(times.size());
-    state.counters["median_ms"] = times[times.size() / 2].count();
-    state.counters["p99_ms"] = times[times.size() * 99 / 100].count();
-    state.counters["max_ms"] = times.back().count();
+    state.counters["median_ms"] = median(times).count();
+    state.counters["p99_ms"] = percentile(times, 99).count();
+    state.counters["max_ms"] = std::ranges::max(times).count();
 }
 
 BENCHMARK(service_load)->ArgName("tables")->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
