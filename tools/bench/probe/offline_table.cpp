@@ -6,6 +6,9 @@
 #include "rules/deal.h"
 #include "ui/rule_settings.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
@@ -50,6 +53,40 @@ Cost cost_of_restoring(Driver& app, const std::function<void()>& load) {
     return cost;
 }
 
+/// All that the main thread does from one frame to the next counts, the game's own steps included. Where it
+/// also does the drawing, as in software, the figure is given without that too.
+QJsonObject work_per_frame(Driver& app, const std::function<bool()>& done) {
+    std::vector<double> frames;
+    std::vector<double> without_drawing;
+    double last = thread_cpu_ms();
+    double drawing = 0;
+    const QObject watcher;
+    const auto on_main_thread = [&](void (QQuickWindow::*signal)(), const std::function<void()>& note) {
+        const auto call = [note] {
+            if (QThread::currentThread() == qApp->thread()) {
+                note();
+            }
+        };
+        QObject::connect(&app.stage(), signal, &watcher, call, Qt::DirectConnection);
+    };
+    on_main_thread(&Stage::beforeRendering, [&] { drawing -= thread_cpu_ms(); });
+    on_main_thread(&Stage::afterRendering, [&] { drawing += thread_cpu_ms(); });
+    on_main_thread(&Stage::afterAnimating, [&] {
+        if (const double now = thread_cpu_ms(); !done()) {
+            frames.push_back(now - std::exchange(last, now));
+            without_drawing.push_back(frames.back() - std::exchange(drawing, 0));
+        }
+    });
+    if (!app.wait_until(done)) {
+        throw DriverError(u"the table is stuck"_s);
+    }
+    return {{u"frames"_s, static_cast<int>(frames.size())},
+            {u"frame_median_ms"_s, median(frames)},
+            {u"frame_p99_ms"_s, percentile(frames, 99)},
+            {u"frame_max_ms"_s, std::ranges::max(frames)},
+            {u"frame_p99_without_drawing_ms"_s, percentile(without_drawing, 99)}};
+}
+
 } // namespace
 
 void store_new_game(Preferences& prefs) {
@@ -67,24 +104,9 @@ QJsonObject deal(Driver& app) {
     const SceneObject& directions = app.stage().scene()->root->find("userDirections");
     const auto bidding = [&] { return directions.text().endsWith(u"Bid..."); };
 
-    // All that the thread does from one frame to the next counts, the game's own steps included.
-    std::vector<double> frames;
-    double last = thread_cpu_ms();
-    const auto counting = QObject::connect(&app.stage(), &Stage::afterAnimating, [&] {
-        if (const double now = thread_cpu_ms(); !bidding()) {
-            frames.push_back(now - std::exchange(last, now));
-        }
-    });
-    if (!app.wait_until(bidding)) {
-        throw DriverError(u"the deal does not end"_s);
-    }
-    QObject::disconnect(counting);
-
+    const QJsonObject figures = work_per_frame(app, bidding);
     app.wait_for(u"BidWidget"_s);
-    return {{u"frames"_s, static_cast<int>(frames.size())},
-            {u"frame_median_ms"_s, median(frames)},
-            {u"frame_p99_ms"_s, percentile(frames, 99)},
-            {u"frame_max_ms"_s, std::ranges::max(frames)}};
+    return figures;
 }
 
 QJsonObject long_game(Driver& app) {

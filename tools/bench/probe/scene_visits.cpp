@@ -44,7 +44,10 @@ private:
         app_.prefs.remove("game_code");
         app_.prefs.set_int("User_ID", user_id_);
         app_.prefs.set_string("SK", session_key_);
-        if (scene == u"OnlineGame") {
+        if (scene == u"TableWaitingRoom") {
+            // The last visit's place in the queue must lapse, or the wait would end in a game with robots.
+            app_.wait(60s);
+        } else if (scene == u"OnlineGame") {
             // Under another name, since the service sends a player who has a game back to it.
             app_.log_in_as(u"Guest%1"_s.arg(++guests_));
             hand_over_game(world_, {{&app_}}, with_deck({}, true));
