@@ -113,7 +113,7 @@ SceneObject {
         Picture {
             name: "Trump"
             anchor: Qt.point(0, 0.5)
-            at: panel.wide ? Qt.point(172, 30) : Qt.point(152, 42)
+            at: panel.wide ? Qt.point(178, 37) : Qt.point(152, 42)
             width: 44
             height: 44
             visible: false
