@@ -36,6 +36,17 @@ void add_clear_margin(QImage& image, QRectF& area) {
     image = image.copy(image.rect().adjusted(-clear_margin, -clear_margin, clear_margin, clear_margin));
 }
 
+/// The area moved and sized by a fraction of a pixel, so that each of the image's pixels covers one of the
+/// screen's and thin lines stay crisp.
+QRectF on_whole_pixels(const QQuickItem& item, const QRectF& area, QSize pixels) {
+    if (is_slanted(item) || std::max(pixels.width(), pixels.height()) >= longest_side) {
+        return area;
+    }
+    const double density = item.window()->effectiveDevicePixelRatio();
+    const QPointF corner = (item.mapToScene(area.topLeft()) * density).toPoint();
+    return item.mapRectFromScene({corner / density, QSizeF(pixels) / density});
+}
+
 /// In software, blending neighbours is slow, and only blurs an upright image that has its exact size.
 QSGTexture::Filtering filtering_for(const QQuickItem& item) {
     const bool software = item.window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
@@ -104,7 +115,7 @@ QSGNode* RasterObject::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) 
     }
     node->image->setFiltering(filtering_for(*this));
     node->image->setSourceRect(image_.rect());
-    node->image->setRect(image_rect_);
+    node->image->setRect(on_whole_pixels(*this, image_rect_, image_.size()));
     return node;
 }
 
