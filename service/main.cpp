@@ -33,10 +33,9 @@ Settings read_settings(const QCoreApplication& app) {
     parser.process(app);
 
     bool is_port = false;
-    Settings settings{
-        {.salt = qEnvironmentVariable("MELDHAVEN_SALT"), .data_dir = parser.value(data_dir)},
-        parser.value(listen),
-        parser.value(port).toUShort(&is_port)};
+    Settings settings{{.salt = qEnvironmentVariable("MELDHAVEN_SALT"), .data_dir = parser.value(data_dir)},
+                      parser.value(listen),
+                      parser.value(port).toUShort(&is_port)};
     if (settings.options.salt.isEmpty())
         throw std::runtime_error("MELDHAVEN_SALT is not set; it must hold the salt that the app uses");
     if (settings.options.data_dir.isEmpty())

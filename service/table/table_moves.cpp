@@ -42,9 +42,9 @@ QString Table::pass(LocalSeat seat, int sequence, Time now) {
     hand_.pass();
     const AuctionState& auction = hand_.auction();
     QString answer = next_turn_tag() + Payload()
-                                                 .add("passed", std::ranges::count(auction.passed, true))
-                                                 .add("cb", auction.current_bid)
-                                                 .text();
+                                           .add("passed", std::ranges::count(auction.passed, true))
+                                           .add("cb", auction.current_bid)
+                                           .text();
     answers_[seat].keep_numbered(sequence, move, answer);
     announce(seat, "pass", Payload().add("pos", seat_number(seat)).text() + answer, now);
     return answer;
