@@ -79,7 +79,10 @@ TEST_F(ScheduleTest, AGameCanOnlyBeJoinedFromUnderAQuarterOfAnHourBefore) {
     for (const auto& [seconds_away, date, action] : cases) {
         world.clock.set_utc_now(utc("2026-03-15 15:00").addSecs(-seconds_away - 1));
         open_with(u"<error>0</error>"_s + game(2, me, "Ann", "2026-03-15 15:00:00"));
-        EXPECT_EQ(app.object("ScheduleRow_2").property("soon").toBool(), action == u"JoinButton");
+        const bool soon = action == u"JoinButton";
+        const SceneObject& row = app.object("ScheduleRow_2");
+        EXPECT_EQ(row.property("soon").toBool(), soon);
+        EXPECT_EQ(row.property("color").value<QColor>() == QColor::fromRgbF(0.5, 1, 0.5), soon);
         app.tap("ScheduleRow_2");
         EXPECT_EQ(app.text("GameDate"), date);
         EXPECT_THAT(actions(), ElementsAre(action));

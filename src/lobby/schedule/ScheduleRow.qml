@@ -7,9 +7,9 @@ TapArea {
 
     required property var row
     readonly property bool soon: row.soon
-    readonly property color soonColor: Qt.rgba(0.5, 1, 0.5, 1)
-    // At full strength that green would glare and swallow the lettering, so it tints the row and edges it.
-    readonly property color color: soon ? Qt.tint(Theme.well, Qt.alpha(soonColor, 0.3)) : Theme.raised
+    readonly property color color: soon ? Qt.rgba(0.5, 1, 0.5, 1) : Theme.raised
+    // The light green needs dark lettering.
+    readonly property color lettering: soon ? Theme.ink : Theme.cream
 
     name: "ScheduleRow_" + row.id
     width: ListView.view.width
@@ -21,7 +21,6 @@ TapArea {
     Tile {
         anchors.fill: parent
         color: game.pressed ? Qt.darker(game.color, 1.2) : game.color
-        edgeColor: game.soon ? game.soonColor : "transparent"
     }
 
     Avatar {
@@ -46,6 +45,7 @@ TapArea {
             text: game.row.title
             fontSize: game.row.titleSize
             align: Text.AlignLeft
+            color: game.lettering
             bold: true
         }
 
@@ -55,7 +55,7 @@ TapArea {
             text: game.row.date
             fontSize: Theme.caption
             align: Text.AlignLeft
-            color: game.soon ? Theme.cream : Theme.muted
+            color: game.soon ? game.lettering : Theme.muted
         }
     }
 
@@ -65,7 +65,7 @@ TapArea {
         anchors { right: arrow.left; verticalCenter: parent.verticalCenter }
         width: 104
         text: game.row.time
-        color: Theme.brassLight
+        color: game.soon ? game.lettering : Theme.brassLight
         bold: true
     }
 
@@ -74,6 +74,6 @@ TapArea {
         anchors { right: parent.right; margins: 6; verticalCenter: parent.verticalCenter }
         width: 24
         glyph: "right"
-        tint: game.soon ? Theme.cream : Theme.muted
+        tint: game.soon ? game.lettering : Theme.muted
     }
 }
