@@ -148,6 +148,13 @@ TEST_F(NewScheduledGameTest, AStartThatHasPassedIsNeverTaken) {
     app.tap("update_date");
     EXPECT_FALSE(app.shown("ErrorPanel"));
     EXPECT_EQ(shown_start(), proposal);
+
+    // The form stays open until the hour that it proposed has passed.
+    app.wait(45min);
+    choose(app, "SelectMinutes", 3);
+    EXPECT_EQ(app.text("ErrorText"), u"Can't select time in the past..."_s);
+    app.tap("close_window");
+    EXPECT_EQ(shown_start(), u"Sunday 03/15/2026 11:15 AM"_s);
 }
 
 TEST_F(NewScheduledGameTest, TheCalendarMovesByMonthsAndYearsAndClosesThePast) {
