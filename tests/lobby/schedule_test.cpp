@@ -48,6 +48,20 @@ TEST_F(ScheduleTest, ListsGamesInLocalTimeAndShowsTheirInvitees) {
     EXPECT_THAT(invitees_shown(app), ElementsAre(u"Bob:Declined"_s, u"Cy:Accepted"_s, u"Player:"_s));
 }
 
+TEST_F(ScheduleTest, LongerHostNamesAreSmaller) {
+    const std::pair<QString, int> cases[] = {
+        {"Abcdefg", 22}, {"Abcdefgh", 18}, {"Abcdefghijkl", 18}, {"Abcdefghijklm", 16}};
+    QString reply = "<error>0</error>";
+    for (int id = 2; const auto& [host, size] : cases) {
+        reply += game(id++, stranger, host, "2026-03-17 00:30:00");
+    }
+    open_with(reply);
+    for (int id = 2; const auto& [host, size] : cases) {
+        EXPECT_EQ(app.object(u"ScheduleRow_%1/Host"_s.arg(id++)).property("fontSize").toInt(), size)
+            << host.toStdString();
+    }
+}
+
 TEST_F(ScheduleTest, SaysWhyThereAreNoRows) {
     const QString good = game(2, me, "Ann", "2026-03-17 00:30:00");
     const std::pair<QString, QString> cases[] = {
