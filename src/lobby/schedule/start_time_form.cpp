@@ -58,7 +58,7 @@ void StartTimeForm::check_minutes() {
     take_time({selected_.time.hour(), SelectMinutes.value().toInt() * quarter_hour});
 }
 
-// Whatever part of the start is changed, the whole start must lie ahead, also when the form has stayed open
+// Whichever field of the start is changed, the whole start must lie ahead, also when the form has stayed open
 // past the time that it held.
 void StartTimeForm::take_time(QTime time) {
     if (has_passed({selected_.date, time})) {
