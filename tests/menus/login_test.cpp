@@ -3,7 +3,6 @@
 namespace meldhaven {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 const QString session = "<user_id>11</user_id><sk>key-of-ann</sk>";
@@ -38,22 +37,29 @@ struct LoginTest : AccountTest {
 };
 
 TEST_F(LoginTest, ALogInStoresTheSessionAndReturnsToTheCallingScreen) {
-    app.prefs.set_string("last_scene", "Options");
-    script("login.php", session + "<display_name>Ann</display_name><avatar_id>7</avatar_id>");
-    fill_login();
-    EXPECT_EQ(app.text("PasswordInput"), QString(11, u'•'));
-    app.press_key(Qt::Key_Return);
-    app.wait(1s);
+    // A code that the log-in does not name is no refusal.
+    for (const QString& code : {QString(), coded(2)}) {
+        SCOPED_TRACE(code.toStdString());
+        app.open("Login");
+        app.prefs.remove("User_ID");
+        app.prefs.remove("SK");
+        app.prefs.set_string("last_scene", "Options");
+        app.prefs.save();
+        script("login.php", code + session + "<display_name>Ann</display_name><avatar_id>7</avatar_id>");
+        fill_login();
+        EXPECT_EQ(app.text("PasswordInput"), QString(11, u'•'));
+        app.press_key(Qt::Key_Return);
+        app.wait(1s);
 
-    EXPECT_THAT(app.network.payloads("login.php"),
-                ElementsAre("<version>12</version><email>ann@example.com</email>"
-                            "<password>open sesame</password>"));
-    EXPECT_EQ(app.saved["User_ID"], 11);
-    EXPECT_EQ(app.saved["SK"], "key-of-ann");
-    EXPECT_EQ(app.saved["player_name"], "Ann");
-    EXPECT_EQ(app.saved["avatar_index"], 7);
-    EXPECT_FALSE(app.saved.contains("last_scene"));
-    EXPECT_EQ(app.scene(), "Options");
+        EXPECT_EQ(app.network.payloads("login.php").last(),
+                  "<version>12</version><email>ann@example.com</email><password>open sesame</password>");
+        EXPECT_EQ(app.saved["User_ID"], 11);
+        EXPECT_EQ(app.saved["SK"], "key-of-ann");
+        EXPECT_EQ(app.saved["player_name"], "Ann");
+        EXPECT_EQ(app.saved["avatar_index"], 7);
+        EXPECT_FALSE(app.saved.contains("last_scene"));
+        EXPECT_EQ(app.scene(), "Options");
+    }
 }
 
 TEST_F(LoginTest, RefusedLogInsStoreNothing) {

@@ -48,9 +48,9 @@ Page {
             id: tabs
             anchors { top: user.bottom; left: user.left; right: link.right }
 
-            Tab { name: "OnlineToggle"; markName: "OnlineArrow"; width: tabs.width / 3; text: "Online"; handler: "online_tab_click" }
-            Tab { name: "OfflineToggle"; markName: "OfflineArrow"; width: tabs.width / 3; text: "Offline"; handler: "offline_tab_click" }
-            Tab { name: "LeaderToggle"; markName: "LeaderArrow"; width: tabs.width / 3; text: "Leaders"; handler: "leader_tab_click" }
+            Tab { name: "OnlineToggle"; markName: "OnlineArrow"; width: tabs.width / 3; text: "Online"; handler: "tab_click"; argument: 0 }
+            Tab { name: "OfflineToggle"; markName: "OfflineArrow"; width: tabs.width / 3; text: "Offline"; handler: "tab_click"; argument: 1 }
+            Tab { name: "LeaderToggle"; markName: "LeaderArrow"; width: tabs.width / 3; text: "Leaders"; handler: "tab_click"; argument: 2 }
         }
 
         Item {

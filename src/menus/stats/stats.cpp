@@ -40,9 +40,10 @@ Row offline_row(const QString& stats, const QString& name) {
 } // namespace
 
 Stats::Stats(Scene& scene) : Controller(scene) {
+    bind("tab_click", [this](int index) { tab_click(index); });
     bind("online_tab_click", [this] { online_tab_click(); });
-    bind("offline_tab_click", [this] { tab_click(offline_tab_); });
-    bind("leader_tab_click", [this] { tab_click(leader_tab_); });
+    bind("offline_tab_click", [this] { offline_tab_click(); });
+    bind("leader_tab_click", [this] { leader_tab_click(); });
     bind("link_click", [this] { link_click(); });
 }
 
@@ -74,13 +75,13 @@ void Stats::check_login() {
     picture_of(find("UserAvatar")).show_avatar(prefs().get_int("avatar_index"));
     start(leaders_.Get_Leaders());
     if (account_.user_id <= 0) {
-        tab_click(offline_tab_);
+        show_tab(offline_tab_);
         return;
     }
     start(record_.Get_Online_Stats());
     start(record_.Get_Best_Hand());
     start(leaders_.Get_Friends());
-    tab_click(online_tab_);
+    show_tab(online_tab_);
 }
 
 void Stats::load_offline_stats() {
@@ -96,7 +97,18 @@ void Stats::load_offline_stats() {
     find<RowList>("OfflinePanel").set_rows(rows);
 }
 
-void Stats::tab_click(const TabPage& chosen) {
+void Stats::tab_click(int index) {
+    switch (index) {
+    case 0:
+        return online_tab_click();
+    case 1:
+        return offline_tab_click();
+    default:
+        return leader_tab_click();
+    }
+}
+
+void Stats::show_tab(const TabPage& chosen) {
     for (const TabPage* tab : {&online_tab_, &offline_tab_, &leader_tab_}) {
         tab->toggle.fill(tab == &chosen);
         tab->panel.set_shown(tab == &chosen);
@@ -105,7 +117,7 @@ void Stats::tab_click(const TabPage& chosen) {
 
 void Stats::online_tab_click() {
     if (account_.user_id > 0) {
-        tab_click(online_tab_);
+        show_tab(online_tab_);
     } else {
         load_scene(u"Login"_s);
     }

@@ -24,8 +24,12 @@ private:
 
     void check_login();
     void load_offline_stats();
-    void tab_click(const TabPage& chosen);
+    /// The tabs pass their index: online, offline, leaders.
+    void tab_click(int index);
     void online_tab_click();
+    void offline_tab_click() { show_tab(offline_tab_); }
+    void leader_tab_click() { show_tab(leader_tab_); }
+    void show_tab(const TabPage& chosen);
     void link_click();
 
     SceneObject& MenuButton = find("MenuButton");
