@@ -100,6 +100,8 @@ TEST_F(TableRoom, ShowsRecordsAndBlocksOthersOnly) {
 
     app.back();
     EXPECT_EQ(app.scene(), "TableWaitingRoom");
+    // The open menu does not hold the key back.
+    app.tap("MenuButton");
     app.back();
     EXPECT_EQ(app.scene(), "SelectTable");
 }
