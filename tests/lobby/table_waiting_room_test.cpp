@@ -106,15 +106,32 @@ TEST_F(TableRoom, ShowsRecordsAndBlocksOthersOnly) {
     EXPECT_EQ(app.scene(), "SelectTable");
 }
 
-TEST_F(TableRoom, TheDailyFriendLimitEndsTheWaiting) {
-    wait_with_bob();
-    app.network.reply_with("send_add_friend.php", "<error>3</error>");
-    app.tap("PlayerRow_50/Player");
-    app.tap("FriendButton");
-    app.tap("Confirm_Friend");
-    app.wait(10s);
-    EXPECT_EQ(app.error(), "Sorry, daily maximum friend add limit exceeded...");
-    EXPECT_EQ(app.network.payloads(check_in).size(), 1);
+TEST_F(TableRoom, OnlyALostFriendRequestOrTheDailyLimitEndsTheWaiting) {
+    const struct {
+        const char* reply;
+        QString message;
+        qsizetype check_ins;
+    } cases[] = {
+        {"<error>3</error>", "Sorry, daily maximum friend add limit exceeded...", 1},
+        {nullptr, "Sorry, there was a connection error. Please try again...", 1},
+        {"<error>1</error>", "", 5},
+        {"", "", 5},
+    };
+    for (const auto& test : cases) {
+        app.network.sent.clear();
+        if (test.reply) {
+            app.network.reply_with("send_add_friend.php", test.reply);
+        } else {
+            app.network.fail("send_add_friend.php");
+        }
+        wait_with_bob();
+        app.tap("PlayerRow_50/Player");
+        app.tap("FriendButton");
+        app.tap("Confirm_Friend");
+        app.wait(10s);
+        EXPECT_EQ(app.error(), test.message) << test.reply;
+        EXPECT_EQ(app.network.payloads(check_in).size(), test.check_ins) << test.reply;
+    }
 }
 
 TEST_F(TableRoom, RemindsOfAScheduledGameWhenItsDateCanBeRead) {
