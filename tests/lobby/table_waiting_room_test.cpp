@@ -61,7 +61,7 @@ TEST_F(TableRoom, PollsThroughLostAndSlowRepliesUntilTheGameIsFormed) {
     EXPECT_EQ(app.saved["polling_interval"], 0.9);
 }
 
-TEST_F(TableRoom, AnErrorOrAGameWithoutIdOrSeatEndsThePoll) {
+TEST_F(TableRoom, AnErrorATooSlowReplyOrAGameWithoutIdOrSeatEndsThePoll) {
     for (const char* reply : {"<e>2</e><s>1</s>", "<s>2</s><pos>3</pos>", "<s>2</s><game_id>40</game_id>"}) {
         app.network.sent.clear();
         app.network.reply_with(check_in, reply);
@@ -71,6 +71,16 @@ TEST_F(TableRoom, AnErrorOrAGameWithoutIdOrSeatEndsThePoll) {
         EXPECT_EQ(app.network.payloads(check_in).size(), 1);
         EXPECT_FALSE(app.prefs.has("game_id"));
     }
+
+    // Even a formed game is refused when its reply took too long.
+    app.network.sent.clear();
+    app.network.reply_with(check_in, game_formed);
+    app.delay(check_in, 1200ms);
+    app.visit("TableWaitingRoom");
+    app.wait(10s);
+    EXPECT_EQ(app.error(), "Your Internet connection is too slow...please try again later...");
+    EXPECT_EQ(app.network.payloads(check_in).size(), 1);
+    EXPECT_FALSE(app.prefs.has("game_id"));
 }
 
 TEST_F(TableRoom, ShowsRecordsAndBlocksOthersOnly) {
