@@ -177,6 +177,27 @@ TEST_F(PregameRoom, OffersTheFirstRobotNotSeatedAndFetchesAPictureOnce) {
     EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
 }
 
+TEST_F(PregameRoom, LongerNamesAreSmallerAndTheUsersOwnIsLarger) {
+    const struct {
+        QString name;
+        int others_size, own_size;
+    } cases[] = {{"Abcdefg", 14, 16}, {"Abcdefghi", 12, 13}, {"Abcdefghij", 11, 12}};
+    const auto font_size = [&](LocalSeat seat) {
+        return app.object(seat_panel(seat) + "/kelpra/Text").property("fontSize").toInt();
+    };
+    for (const auto& test : cases) {
+        app.prefs.set_string("player_name", test.name);
+        seat_with(listed(50, test.name, 2) + listed(51, test.name, 3) + listed(52, test.name, 4));
+        app.visit(room);
+        app.wait(1s);
+        EXPECT_EQ(font_size(LocalSeat::user), test.own_size) << test.name.toStdString();
+        for (const LocalSeat seat : {LocalSeat::opponent1, LocalSeat::partner, LocalSeat::opponent2}) {
+            EXPECT_EQ(seat_name(app, seat), test.name);
+            EXPECT_EQ(font_size(seat), test.others_size) << test.name.toStdString();
+        }
+    }
+}
+
 TEST_F(PregameRoom, ShowsEachMessageOnceUnlessItIsTooLong) {
     const auto says = [&](int mid, const QString& text) {
         seat_with(bob,
