@@ -165,6 +165,33 @@ TEST_F(PregameRoom, TheHostsSwapsNameWhoMovesWhere) {
     EXPECT_EQ(app.error(), "Error occurred, please try again...");
 }
 
+TEST_F(PregameRoom, APlayersRecordShowsTheHostsSwapsAndClosesItself) {
+    const struct {
+        QString reply;
+        qreal box_height;
+        bool swaps;
+    } cases[] = {
+        {"<m>1</m><ps>" + listed(app.id, "Ann", 1) + bob + "</ps>", 550, true},
+        {"<m>3</m><ps>" + listed(app.id, "Ann", 3) + listed(50, "Bob", 4) + "</ps>", 500, false},
+    };
+    for (const auto& test : cases) {
+        app.network.reply_with(check_in, test.reply);
+        app.visit(room);
+        app.wait(1s);
+        app.tap("Seats/Opponent1");
+        EXPECT_EQ(app.text("PlayerInfoName"), "Bob");
+        EXPECT_EQ(app.text("PlayerInfoPenalty"), "2");
+        EXPECT_EQ(app.object("PlayerInfoBox").height(), test.box_height);
+        EXPECT_EQ(app.shown("MakePartnerButton"), test.swaps);
+        EXPECT_FALSE(app.shown("MakeOpponentButton"));
+        EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
+        app.wait(4.8s);
+        EXPECT_TRUE(app.shown("PlayerInfoPanel"));
+        app.wait(0.3s);
+        EXPECT_FALSE(app.shown("PlayerInfoPanel"));
+    }
+}
+
 TEST_F(PregameRoom, OffersTheFirstRobotNotSeatedAndFetchesAPictureOnce) {
     seat_with(listed(1, "Bodley", 2) + listed(50, "Bob", 3, 120));
     app.network.fail("userpics/120.jpg");
