@@ -88,6 +88,20 @@ TEST_F(PregameRoom, AFailedStartOpensNoTable) {
     EXPECT_THAT(app.network.payloads(check_in), ElementsAre(u"<g>40</g><u>%1</u>"_s.arg(app.id)));
 }
 
+TEST_F(PregameRoom, ACheckInThatNamesNoSeatForTheUserEndsTheWait) {
+    for (const char* seat : {"", "<m>0</m>", "<m>5</m>"}) {
+        app.network.sent.clear();
+        app.network.reply_with(check_in, u"<s>1</s>%1<ps>"_s.arg(seat) + listed(app.id, "Ann", 1) + bob +
+                                             cat + dan + "</ps>");
+        open_matched();
+        app.wait(5s);
+        EXPECT_EQ(app.error(), "Server error occurred. Please try again later...") << seat;
+        EXPECT_EQ(app.network.payloads(check_in).size(), 1) << seat;
+        EXPECT_THAT(app.network.payloads("start_game.php"), IsEmpty()) << seat;
+        EXPECT_EQ(app.scene(), room);
+    }
+}
+
 TEST_F(PregameRoom, ReadsDropsOrRefusesAReplyByTheTimeItTook) {
     seat_with(bob + cat + dan);
     app.network.reply_with("start_game.php", "");
