@@ -74,6 +74,7 @@ TEST_F(PregameRoom, NoRoomOpensForARefusalOrAReplyWithoutGameAndSeat) {
         EXPECT_EQ(app.error(), test.message) << test.reply.toStdString();
     }
     EXPECT_THAT(app.network.payloads(check_in), IsEmpty());
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("ErrorPopup/Panel/Main_Menu");
     EXPECT_EQ(app.scene(), "Menu");
 }

@@ -31,6 +31,7 @@ TEST_F(TableRoom, ARefusedEntryStartsNoPoll) {
         EXPECT_EQ(app.error(), message);
     }
     EXPECT_THAT(app.device.opened_urls, ElementsAre(app.settings.store_page));
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("ErrorPopup/Panel/Select_Table");
     EXPECT_EQ(app.scene(), "SelectTable");
 
@@ -100,6 +101,7 @@ TEST_F(TableRoom, ShowsRecordsAndBlocksOthersOnly) {
     EXPECT_FALSE(app.enabled("FriendButton"));
     EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("BlockButton");
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("Cancel_Block");
     app.tap("BlockButton");
     app.tap("Confirm_Block");
@@ -154,6 +156,7 @@ TEST_F(TableRoom, RemindsOfAScheduledGameWhenItsDateCanBeRead) {
     app.prefs.set_string("NGD", world.clock.utc_now().addSecs(14 * 60 + 30).toString("yyyy-MM-dd hh:mm:ss"));
     app.wait(4s);
     EXPECT_EQ(app.text("SGText"), "Your scheduled game is starting in 14 minutes...");
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("Join_Scheduled_Game");
     EXPECT_THAT(app.network.payloads("join_scheduled_game.php"),
                 ElementsAre(u"<version>12</version><game_code>ABCDEF</game_code><user_id>%1</user_id>"_s.arg(
