@@ -63,6 +63,7 @@ TEST_F(HandOver, FriendsArrangeAPrivateGameAndChat) {
     EXPECT_FALSE(bob.shown("PlayButton"));
     bob.tap("Seats/Partner");
     EXPECT_EQ(bob.text("RemoveBotName"), "Bodley");
+    EXPECT_THAT(bob.layout_faults_in_all_windows(), testing::IsEmpty());
     bob.tap("Remove_Bot");
     app.wait(2s);
     EXPECT_EQ(seat_name(app, LocalSeat::opponent2), "Waiting...");

@@ -74,6 +74,7 @@ TEST_F(PregameRoom, NoRoomOpensForARefusalOrAReplyWithoutGameAndSeat) {
         EXPECT_EQ(app.error(), test.message) << test.reply.toStdString();
     }
     EXPECT_THAT(app.network.payloads(check_in), IsEmpty());
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("ErrorPopup/Panel/Main_Menu");
     EXPECT_EQ(app.scene(), "Menu");
 }
@@ -86,6 +87,20 @@ TEST_F(PregameRoom, AFailedStartOpensNoTable) {
     EXPECT_EQ(app.error(), "Server error. \nPlease try again later...");
     EXPECT_FALSE(app.prefs.has("Players"));
     EXPECT_THAT(app.network.payloads(check_in), ElementsAre(u"<g>40</g><u>%1</u>"_s.arg(app.id)));
+}
+
+TEST_F(PregameRoom, ACheckInThatNamesNoSeatForTheUserEndsTheWait) {
+    for (const char* seat : {"", "<m>0</m>", "<m>5</m>"}) {
+        app.network.sent.clear();
+        app.network.reply_with(check_in, u"<s>1</s>%1<ps>"_s.arg(seat) + listed(app.id, "Ann", 1) + bob +
+                                             cat + dan + "</ps>");
+        open_matched();
+        app.wait(5s);
+        EXPECT_EQ(app.error(), "Server error occurred. Please try again later...") << seat;
+        EXPECT_EQ(app.network.payloads(check_in).size(), 1) << seat;
+        EXPECT_THAT(app.network.payloads("start_game.php"), IsEmpty()) << seat;
+        EXPECT_EQ(app.scene(), room);
+    }
 }
 
 TEST_F(PregameRoom, ReadsDropsOrRefusesAReplyByTheTimeItTook) {
@@ -165,6 +180,33 @@ TEST_F(PregameRoom, TheHostsSwapsNameWhoMovesWhere) {
     EXPECT_EQ(app.error(), "Error occurred, please try again...");
 }
 
+TEST_F(PregameRoom, APlayersRecordShowsTheHostsSwapsAndClosesItself) {
+    const struct {
+        QString reply;
+        qreal box_height;
+        bool swaps;
+    } cases[] = {
+        {"<m>1</m><ps>" + listed(app.id, "Ann", 1) + bob + "</ps>", 550, true},
+        {"<m>3</m><ps>" + listed(app.id, "Ann", 3) + listed(50, "Bob", 4) + "</ps>", 500, false},
+    };
+    for (const auto& test : cases) {
+        app.network.reply_with(check_in, test.reply);
+        app.visit(room);
+        app.wait(1s);
+        app.tap("Seats/Opponent1");
+        EXPECT_EQ(app.text("PlayerInfoName"), "Bob");
+        EXPECT_EQ(app.text("PlayerInfoPenalty"), "2");
+        EXPECT_EQ(app.object("PlayerInfoBox").height(), test.box_height);
+        EXPECT_EQ(app.shown("MakePartnerButton"), test.swaps);
+        EXPECT_FALSE(app.shown("MakeOpponentButton"));
+        EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
+        app.wait(4.8s);
+        EXPECT_TRUE(app.shown("PlayerInfoPanel"));
+        app.wait(0.3s);
+        EXPECT_FALSE(app.shown("PlayerInfoPanel"));
+    }
+}
+
 TEST_F(PregameRoom, OffersTheFirstRobotNotSeatedAndFetchesAPictureOnce) {
     seat_with(listed(1, "Bodley", 2) + listed(50, "Bob", 3, 120));
     app.network.fail("userpics/120.jpg");
@@ -175,6 +217,27 @@ TEST_F(PregameRoom, OffersTheFirstRobotNotSeatedAndFetchesAPictureOnce) {
     app.tap("Seats/Opponent2");
     EXPECT_EQ(app.text("AddBotName"), "Nixel");
     EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
+}
+
+TEST_F(PregameRoom, LongerNamesAreSmallerAndTheUsersOwnIsLarger) {
+    const struct {
+        QString name;
+        int others_size, own_size;
+    } cases[] = {{"Abcdefg", 14, 16}, {"Abcdefghi", 12, 13}, {"Abcdefghij", 11, 12}};
+    const auto font_size = [&](LocalSeat seat) {
+        return app.object(seat_panel(seat) + "/kelpra/Text").property("fontSize").toInt();
+    };
+    for (const auto& test : cases) {
+        app.prefs.set_string("player_name", test.name);
+        seat_with(listed(50, test.name, 2) + listed(51, test.name, 3) + listed(52, test.name, 4));
+        app.visit(room);
+        app.wait(1s);
+        EXPECT_EQ(font_size(LocalSeat::user), test.own_size) << test.name.toStdString();
+        for (const LocalSeat seat : {LocalSeat::opponent1, LocalSeat::partner, LocalSeat::opponent2}) {
+            EXPECT_EQ(seat_name(app, seat), test.name);
+            EXPECT_EQ(font_size(seat), test.others_size) << test.name.toStdString();
+        }
+    }
 }
 
 TEST_F(PregameRoom, ShowsEachMessageOnceUnlessItIsTooLong) {

@@ -91,12 +91,37 @@ TEST_F(TableList, RefreshesEveryTenSecondsUntilARequestFails) {
     EXPECT_EQ(app.scene(), "Menu");
 }
 
-TEST_F(TableList, LeadsToSchedulingAndNeedsALogIn) {
+TEST_F(TableList, TheBackKeyClosesOnlyTheRatingAndPenaltyPopups) {
+    for (const auto& [abandoned, rating, popup] :
+         {std::tuple(0, 1499, "MinRatingPopup"), {2, 1500, "PenaltyPopup"}}) {
+        open_with_standing(rating, abandoned, 0);
+        app.tap("TableRow_1");
+        ASSERT_TRUE(app.shown(popup));
+        app.back();
+        EXPECT_FALSE(app.shown(popup));
+        EXPECT_EQ(app.scene(), "SelectTable");
+    }
+    app.tap("TableRow_1/InfoButton");
+    app.back();
+    EXPECT_EQ(app.scene(), "Menu");
+}
+
+TEST_F(TableList, LeadsToAPrivateGameOrSchedulingAndNeedsALogIn) {
+    for (const auto& [control, scene] :
+         {std::pair("Play_Now", "CustomTable"), {"Schedule_Game", "NewScheduledGame"}}) {
+        app.visit("SelectTable");
+        app.tap("Invite_Friends");
+        EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
+        app.tap(control);
+        EXPECT_EQ(app.scene(), scene);
+    }
+    // The private game is a new one.
+    app.prefs.set_int("game_id", 7);
+    app.prefs.set_string("game_code", "ABCDE");
     app.visit("SelectTable");
     app.tap("Invite_Friends");
-    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
-    app.tap("Schedule_Game");
-    EXPECT_EQ(app.scene(), "NewScheduledGame");
+    app.tap("Play_Now");
+    EXPECT_FALSE(app.prefs.has("game_id") || app.prefs.has("game_code"));
 
     app.prefs.remove("User_ID");
     app.visit("SelectTable");

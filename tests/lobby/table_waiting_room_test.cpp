@@ -31,6 +31,7 @@ TEST_F(TableRoom, ARefusedEntryStartsNoPoll) {
         EXPECT_EQ(app.error(), message);
     }
     EXPECT_THAT(app.device.opened_urls, ElementsAre(app.settings.store_page));
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("ErrorPopup/Panel/Select_Table");
     EXPECT_EQ(app.scene(), "SelectTable");
 
@@ -61,7 +62,7 @@ TEST_F(TableRoom, PollsThroughLostAndSlowRepliesUntilTheGameIsFormed) {
     EXPECT_EQ(app.saved["polling_interval"], 0.9);
 }
 
-TEST_F(TableRoom, AnErrorOrAGameWithoutIdOrSeatEndsThePoll) {
+TEST_F(TableRoom, AnErrorATooSlowReplyOrAGameWithoutIdOrSeatEndsThePoll) {
     for (const char* reply : {"<e>2</e><s>1</s>", "<s>2</s><pos>3</pos>", "<s>2</s><game_id>40</game_id>"}) {
         app.network.sent.clear();
         app.network.reply_with(check_in, reply);
@@ -71,6 +72,16 @@ TEST_F(TableRoom, AnErrorOrAGameWithoutIdOrSeatEndsThePoll) {
         EXPECT_EQ(app.network.payloads(check_in).size(), 1);
         EXPECT_FALSE(app.prefs.has("game_id"));
     }
+
+    // Even a formed game is refused when its reply took too long.
+    app.network.sent.clear();
+    app.network.reply_with(check_in, game_formed);
+    app.delay(check_in, 1200ms);
+    app.visit("TableWaitingRoom");
+    app.wait(10s);
+    EXPECT_EQ(app.error(), "Your Internet connection is too slow...please try again later...");
+    EXPECT_EQ(app.network.payloads(check_in).size(), 1);
+    EXPECT_FALSE(app.prefs.has("game_id"));
 }
 
 TEST_F(TableRoom, ShowsRecordsAndBlocksOthersOnly) {
@@ -90,6 +101,7 @@ TEST_F(TableRoom, ShowsRecordsAndBlocksOthersOnly) {
     EXPECT_FALSE(app.enabled("FriendButton"));
     EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("BlockButton");
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("Cancel_Block");
     app.tap("BlockButton");
     app.tap("Confirm_Block");
@@ -100,19 +112,38 @@ TEST_F(TableRoom, ShowsRecordsAndBlocksOthersOnly) {
 
     app.back();
     EXPECT_EQ(app.scene(), "TableWaitingRoom");
+    // The open menu does not hold the key back.
+    app.tap("MenuButton");
     app.back();
     EXPECT_EQ(app.scene(), "SelectTable");
 }
 
-TEST_F(TableRoom, TheDailyFriendLimitEndsTheWaiting) {
-    wait_with_bob();
-    app.network.reply_with("send_add_friend.php", "<error>3</error>");
-    app.tap("PlayerRow_50/Player");
-    app.tap("FriendButton");
-    app.tap("Confirm_Friend");
-    app.wait(10s);
-    EXPECT_EQ(app.error(), "Sorry, daily maximum friend add limit exceeded...");
-    EXPECT_EQ(app.network.payloads(check_in).size(), 1);
+TEST_F(TableRoom, OnlyALostFriendRequestOrTheDailyLimitEndsTheWaiting) {
+    const struct {
+        const char* reply;
+        QString message;
+        qsizetype check_ins;
+    } cases[] = {
+        {"<error>3</error>", "Sorry, daily maximum friend add limit exceeded...", 1},
+        {nullptr, "Sorry, there was a connection error. Please try again...", 1},
+        {"<error>1</error>", "", 5},
+        {"", "", 5},
+    };
+    for (const auto& test : cases) {
+        app.network.sent.clear();
+        if (test.reply) {
+            app.network.reply_with("send_add_friend.php", test.reply);
+        } else {
+            app.network.fail("send_add_friend.php");
+        }
+        wait_with_bob();
+        app.tap("PlayerRow_50/Player");
+        app.tap("FriendButton");
+        app.tap("Confirm_Friend");
+        app.wait(10s);
+        EXPECT_EQ(app.error(), test.message) << test.reply;
+        EXPECT_EQ(app.network.payloads(check_in).size(), test.check_ins) << test.reply;
+    }
 }
 
 TEST_F(TableRoom, RemindsOfAScheduledGameWhenItsDateCanBeRead) {
@@ -125,6 +156,7 @@ TEST_F(TableRoom, RemindsOfAScheduledGameWhenItsDateCanBeRead) {
     app.prefs.set_string("NGD", world.clock.utc_now().addSecs(14 * 60 + 30).toString("yyyy-MM-dd hh:mm:ss"));
     app.wait(4s);
     EXPECT_EQ(app.text("SGText"), "Your scheduled game is starting in 14 minutes...");
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
     app.tap("Join_Scheduled_Game");
     EXPECT_THAT(app.network.payloads("join_scheduled_game.php"),
                 ElementsAre(u"<version>12</version><game_code>ABCDEF</game_code><user_id>%1</user_id>"_s.arg(

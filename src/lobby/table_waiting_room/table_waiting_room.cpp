@@ -93,10 +93,9 @@ void TableWaitingRoom::size_objects() {
 }
 
 void TableWaitingRoom::on_back_key() {
+    // Whatever else is open, the key leads back to the tables once the record is closed.
     if (players_.info.shown()) {
         players_.info.hide();
-    } else if (top_menu_.shown()) {
-        top_menu_.back_key();
     } else {
         load_scene(u"SelectTable"_s);
     }

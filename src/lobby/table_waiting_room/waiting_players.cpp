@@ -92,8 +92,9 @@ void WaitingPlayers::Confirm_Block() {
 
 Routine WaitingPlayers::add_friend(int friend_id) {
     Task<AddFriendOutcome> request = Send_Add_Friend(web(), account_, friend_id);
+    // Only a lost request and the daily limit are told; the service's other codes count as done.
     const AddFriendOutcome outcome = co_await request;
-    if (outcome != AddFriendOutcome::added) {
+    if (outcome == AddFriendOutcome::no_connection || outcome == AddFriendOutcome::daily_limit) {
         show_error_(add_friend_message(outcome));
     }
 }
