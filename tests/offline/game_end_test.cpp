@@ -103,6 +103,9 @@ TEST_F(GameEndTest, OnlinePlayIsOfferedAtTheFirstAndEveryNinthEnd) {
     for (int game = 0; game < 10; ++game) {
         EXPECT_EQ(offered(), game % 9 == 0) << game;
     }
+    app.prefs.set_int("Wait_Ask_Online", 0);
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(app.saved.value("Wait_Ask_Online"), 9);
 
     app.prefs.set_int("game_id", 7);
     app.tap("play_online");
