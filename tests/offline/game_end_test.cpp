@@ -40,6 +40,7 @@ TEST_F(GameEndTest, EachOutcomeOfAHandHasItsTextAndScore) {
 }
 
 TEST_F(GameEndTest, BiddersWhoCannotMakeItSurrender) {
+    app.prefs.set_int("PointsToWin", 1000);
     SavedGame game = game_at(Phase::melds, LocalSeat::opponent1);
     game.current_bid = 150;
     resume(game);
@@ -48,6 +49,12 @@ TEST_F(GameEndTest, BiddersWhoCannotMakeItSurrender) {
     EXPECT_EQ(app.text("userDirections"), "Quenby and Fenrick surrendered");
     EXPECT_EQ(app.text("SC_Opponents_Score"), "-150");
     EXPECT_TRUE(hand_on_screen().isEmpty());
+
+    // The next hand starts with every card of the deck in play once.
+    play_until([&] { return table().state == Phase::dealt; });
+    Cards in_play = table().cardsinplay;
+    std::ranges::sort(in_play, {}, &CardValue::id);
+    EXPECT_EQ(in_play, deck(false));
 }
 
 TEST_F(GameEndTest, AResumedHandRemembersWhoBid) {
@@ -96,6 +103,9 @@ TEST_F(GameEndTest, OnlinePlayIsOfferedAtTheFirstAndEveryNinthEnd) {
     for (int game = 0; game < 10; ++game) {
         EXPECT_EQ(offered(), game % 9 == 0) << game;
     }
+    app.prefs.set_int("Wait_Ask_Online", 0);
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(app.saved.value("Wait_Ask_Online"), 9);
 
     app.prefs.set_int("game_id", 7);
     app.tap("play_online");

@@ -66,6 +66,10 @@ struct InterruptedGame : OfflineTableTest {
         EXPECT_THAT(shown, UnorderedElementsAreArray(game.hands[LocalSeat::user]));
         EXPECT_EQ(app.text("SC_Opponents_Score").toInt(), game.scores[Team::opponents]);
         EXPECT_EQ(app.text("SC_You_Trick").toInt(), game.trick_points[Team::user]);
+        const PerSeat<int>& meld = game.meld_points;
+        EXPECT_EQ(app.text("SC_You_Meld").toInt(), meld[LocalSeat::user] + meld[LocalSeat::partner]);
+        EXPECT_EQ(app.text("SC_Opponents_Meld").toInt(),
+                  meld[LocalSeat::opponent1] + meld[LocalSeat::opponent2]);
     }
 };
 

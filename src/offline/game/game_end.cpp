@@ -81,6 +81,7 @@ bool GameEnd::time_to_offer_online_play() {
         return false;
     }
     const int games_to_go = prefs().get_int("Wait_Ask_Online", 1);
+    // A count below 1 can only be damage; counting on down from it would never offer online play again.
     const bool due = games_to_go <= 1;
     prefs().set_int("Wait_Ask_Online", due ? games_between_online_offers : games_to_go - 1);
     prefs().save();

@@ -79,8 +79,11 @@ Routine deal_packets(TableView& view, LocalSeat dealer) {
         state.turn = seat_after(dealer, packet);
         play_deal_sound(view, sounds.with_packet[packet - 1]);
         view.start(double_deck ? Deal5(view, state.turn) : Deal3(view, state.turn));
-        // A packet has left the deck after five steps at most, so it never runs into the next.
         co_await wait((last ? 12 : 13) * state.delay);
+        // A slow frame can hold a packet back; the next one must not take its cards.
+        if (!last) {
+            co_await wait_while([&] { return state.Deck.size() % packet_size(double_deck) != 0; }, 0.05s);
+        }
         if (packet % seat_count == 0) {
             play_deal_sound(view, sounds.after_round);
             if (!last) {
