@@ -98,6 +98,19 @@ TEST_F(SetupScreens, EachFitsEveryWindowAndCanBeLeftByItsMenu) {
     }
 }
 
+TEST_F(SetupScreens, TheBackKeyClosesTheTopMenuBeforeItLeaves) {
+    for (const char* scene : {"Partner", "Opponents", "Scoring"}) {
+        SCOPED_TRACE(scene);
+        app.open(scene);
+        app.tap("MenuButton");
+        app.back();
+        EXPECT_EQ(app.scene(), scene);
+        EXPECT_FALSE(app.shown("TopMenu"));
+        app.back();
+        EXPECT_EQ(app.scene(), "Menu");
+    }
+}
+
 TEST_F(SetupScreens, EachScoringBoxIsWorthItsOwnMeldAlone) {
     app.resize(narrow_window);
     app.open("Scoring");
