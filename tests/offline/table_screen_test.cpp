@@ -6,6 +6,8 @@ namespace {
 
 using testing::IsEmpty;
 
+const PerSeat<QString> panel_names{{"PlayerPanel", "Opponent1Panel", "PartnerPanel", "Opponent2Panel"}};
+
 struct TableScreen : OfflineTableTest {
     void expect_every_card_and_message_in_the_clear() {
         for (const int width : {432, 540, 720, 960, 1280, 1706}) {
@@ -55,6 +57,64 @@ TEST_F(TableScreen, TheBidStaysBetweenTheNextRaiseAndTheCap) {
     EXPECT_EQ(app.text("PlayerPanel/NameDisplay/PlayerName"), "Player (151)");
     EXPECT_EQ(app.text("PartnerPanel/NameDisplay/PlayerName"), "Wrenna (P)");
     EXPECT_TRUE(app.shown("TrumpWidget"));
+}
+
+TEST_F(TableScreen, TheBiddersBarFillsWithTheirPointsAndMarksOnlyABidMadeWithEnoughTricks) {
+    struct Case {
+        LocalSeat bidder;
+        int bid;
+        PerTeam<int> tricks;
+        int min_trick_points;
+        QSizeF bar;
+        bool made;
+    };
+    // The user's team has 10 meld points, the opponents 15.
+    for (const Case& c : {
+             Case{LocalSeat::user, 25, {{5, 0}}, 1, {173, 29}, false},
+             {LocalSeat::partner, 25, {{15, 0}}, 1, {243, 29}, true},
+             {LocalSeat::user, 25, {{40, 0}}, 1, {243, 29}, true},
+             {LocalSeat::user, 25, {{15, 0}}, 20, {243, 29}, false},
+             {LocalSeat::opponent2, 30, {{0, 6}}, 1, {103, 29}, false},
+             {LocalSeat::opponent1, 30, {{0, 15}}, 1, {115, 29}, true},
+         }) {
+        SCOPED_TRACE(std::to_string(seat_number(c.bidder)) + " with " + std::to_string(c.tricks[Team::user]) +
+                     "/" + std::to_string(c.tricks[Team::opponents]));
+        app.prefs.set_int("minTrickPoints", c.min_trick_points);
+        SavedGame game = game_at(Phase::tricks, c.bidder);
+        game.current_bid = c.bid;
+        game.meld_points = {{6, 8, 4, 7}};
+        game.trick_points = c.tricks;
+        resume(game);
+        for (const LocalSeat seat : all_seats) {
+            const SceneObject& bar = app.object(panel_names[seat] + u"/Bar/SubBar"_s);
+            EXPECT_EQ(QSizeF(bar.width(), bar.height()), seat == c.bidder ? c.bar : QSizeF(50, 29))
+                << seat_number(seat);
+            EXPECT_EQ(app.shown(panel_names[seat] + u"/Bar/MadeBid"_s), seat == c.bidder && c.made);
+        }
+    }
+}
+
+TEST_F(TableScreen, TheRightOpponentsLongNameMakesRoomForItsTrumpIcon) {
+    struct Case {
+        QString name;
+        LocalSeat bidder;
+        QPointF at;
+        double width;
+        double squeeze;
+    };
+    for (const Case& c : {Case{"Fenrick", LocalSeat::opponent2, {-15, -70}, 190, 0.9},
+                          {"Pellor", LocalSeat::opponent2, {20, -70}, 225, 1},
+                          {"Fenrick", LocalSeat::user, {20, -70}, 225, 1}}) {
+        SCOPED_TRACE(c.name.toStdString() + " after seat " + std::to_string(seat_number(c.bidder)));
+        SavedGame game = game_at(Phase::tricks, c.bidder);
+        game.names[LocalSeat::opponent2] = c.name;
+        resume(game);
+        const SceneObject& name = app.object("Opponent2Panel/NameDisplay");
+        EXPECT_EQ(app.shown("Opponent2Panel/NameDisplay/Trump"), c.bidder == LocalSeat::opponent2);
+        EXPECT_EQ(name.local_position(), c.at);
+        EXPECT_EQ(QSizeF(name.width(), name.height()), QSizeF(c.width, 100));
+        EXPECT_EQ(app.object("Opponent2Panel").property("nameSqueeze").toDouble(), c.squeeze);
+    }
 }
 
 TEST_F(TableScreen, AFifthPickReplacesTheOldestAndPicksSurviveAResize) {
