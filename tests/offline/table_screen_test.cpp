@@ -43,6 +43,20 @@ TEST_F(TableScreen, EveryCardCanBeReadAndTappedInEveryWindow) {
     }
 }
 
+TEST_F(TableScreen, WhileCardsAreDealtTheDeckChoosesTheLayout) {
+    for (const bool double_deck : {false, true}) {
+        SCOPED_TRACE(double_deck ? "double deck" : "single deck");
+        app.prefs.set_int("doubleDeck", double_deck);
+        app.resize(narrow_window);
+        app.open("Table");
+        ASSERT_TRUE(app.wait_until([&] { return !table().hands[LocalSeat::user].empty(); }));
+        ASSERT_TRUE(table().dealing);
+        EXPECT_EQ(app.object("PlayerHandArea").local_position().y(), double_deck ? 335 : 240);
+        app.resize(wide_window);
+        EXPECT_EQ(app.object("PlayerHandArea").local_position().y(), double_deck ? 248 : 145);
+    }
+}
+
 TEST_F(TableScreen, TheBidStaysBetweenTheNextRaiseAndTheCap) {
     app.prefs.set_int("minBid", 145);
     app.prefs.set_int("bidIncrement", 3);
