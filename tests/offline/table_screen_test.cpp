@@ -131,6 +131,37 @@ TEST_F(TableScreen, TheRightOpponentsLongNameMakesRoomForItsTrumpIcon) {
     }
 }
 
+TEST_F(TableScreen, OnlyALoggedMeldWithCardsOffersItsDetailAndEachOpeningShowsItAfresh) {
+    const Cards& single = deck(false);
+    const auto card = [&](Value value, Suit suit) {
+        return *std::ranges::find_if(single, [&](CardValue c) { return c.is(value, suit); });
+    };
+    SavedGame game = game_at(Phase::dealt);
+    game.gamelog = {{.user_id = 1, .log_text = "Player has 0 meld points."},
+                    {.user_id = 2,
+                     .log_text = "Quenby takes the trick.",
+                     .cards = Cards(single.begin(), single.begin() + 4)},
+                    {.user_id = 3,
+                     .log_text = "Wrenna has 4 meld points.",
+                     .cards = {card(Value::Queen, Suit::Spades), card(Value::Jack, Suit::Diamonds)},
+                     .trump = Suit::Hearts}};
+    resume(game);
+    for (int opening = 0; opening < 2; ++opening) {
+        app.tap("GameLogButton");
+        QList<double> heights;
+        for (const SceneObject* row : app.objects("GameLogInfoRow")) {
+            heights.append(row->height());
+        }
+        EXPECT_THAT(heights, testing::ElementsAre(55, 75, 75));
+        app.tap("InfoButton");
+        EXPECT_THAT(app.texts("MeldDetailRow/MeldText"),
+                    testing::ElementsAre("Pinochle (+4):", "Total: 4 meld points"));
+        const SceneObject& panel = app.object("MeldDetailPanel/Panel");
+        EXPECT_EQ(QSizeF(panel.width(), panel.height()), QSizeF(475, 450));
+        app.back();
+    }
+}
+
 TEST_F(TableScreen, AFifthPickReplacesTheOldestAndPicksSurviveAResize) {
     resume(game_at(Phase::auction_won, LocalSeat::partner));
     const QList<Card*> hand = hand_on_screen();
