@@ -76,6 +76,17 @@ TEST_F(SetupScreens, ContinueIsOfferedOnlyWithTwoOpponents) {
     EXPECT_EQ(app.object("BackButton").local_position().x(), 0);
 }
 
+TEST_F(SetupScreens, TapsClickOnlyWhenSoundIsStoredAsOn) {
+    for (const auto& [stored, clicks] : {std::pair{1, 3}, {2, 0}, {0, 0}}) {
+        app.prefs.set_int("soundOn", stored);
+        app.audio.played.clear();
+        open_opponents("Zembra");
+        app.tap("Daxon");
+        app.tap("BackButton");
+        EXPECT_EQ(std::ranges::count(app.audio.played, Sound::ButtonSound), clicks) << stored;
+    }
+}
+
 TEST_F(SetupScreens, TheProfileIsToldWhereToReturn) {
     app.prefs.set_string("player_name", "Wilhelmina");
     for (const char* scene : {"Partner", "Opponents"}) {
