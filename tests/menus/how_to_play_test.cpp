@@ -39,6 +39,15 @@ TEST_F(HowToPlayTest, TheMeldValuesAreThoseTheGameCounts) {
     }
 }
 
+TEST_F(HowToPlayTest, LeadsToTheMeldPointsAndBackAndHomeByMouse) {
+    app.tap("ScoringButton");
+    EXPECT_EQ(app.scene(), "Scoring");
+    app.tap("ContinueButton");
+    EXPECT_EQ(app.scene(), "HowToPlay");
+    app.tap("DoneButton");
+    EXPECT_EQ(app.scene(), "Menu");
+}
+
 TEST_F(HowToPlayTest, BackKeyLeavesUnlessTheMenuIsOpen) {
     app.tap("MenuButton");
     app.back();

@@ -222,6 +222,23 @@ TEST_F(MenuTest, StaysOfflineWithoutAConnection) {
     EXPECT_EQ(app.network.sent.size(), 1);
 }
 
+TEST_F(MenuTest, AReplyThatComesAfterTheMenuIsLeftIsDropped) {
+    app.prefs.set_string("player_name", "Old");
+    app.prefs.set_int("User_ID", 7);
+    const QString soon = world.clock.utc_now().addSecs(300).toString(u"yyyy-MM-dd HH:mm:ss");
+    app.network.reply_with("get_user_info.php",
+                           ann + "<nm>3</nm><sg_code>ABC123</sg_code><ngdt>" + soon + "</ngdt>");
+    app.open("Menu");
+    app.tap("Button2");
+    app.wait(2s);
+
+    EXPECT_EQ(app.scene(), "Options");
+    EXPECT_EQ(app.network.payloads("get_user_info.php").size(), 1);
+    EXPECT_EQ(app.prefs.get_string("player_name"), "Old");
+    EXPECT_FALSE(app.prefs.has("SG_Code"));
+    EXPECT_THAT(app.network.payloads("send_i_quit.php"), IsEmpty());
+}
+
 TEST_F(MenuTest, RemindsOfAGameWithinAQuarterOfAnHour) {
     world.clock.set_zone(QTimeZone(-5 * 3600));
     for (const auto& [starts_in, reminder] : {std::pair{-120s, ""},

@@ -162,6 +162,16 @@ TEST_F(OptionsTest, ChosenLooksAreSavedAndPreviewed) {
     EXPECT_EQ(app.object("BGButton_0").property("chosen"), false);
 }
 
+TEST_F(OptionsTest, TheBackKeyClosesTheTopMenuBeforeItLeaves) {
+    app.open("Options");
+    app.tap("MenuButton");
+    app.back();
+    EXPECT_EQ(app.scene(), "Options");
+    EXPECT_FALSE(app.shown("TopMenu"));
+    app.back();
+    EXPECT_EQ(app.scene(), "Menu");
+}
+
 TEST_F(OptionsTest, EveryPanelFitsEveryWindowAndClosesByMouse) {
     app.prefs.set_string("player_name", "Wilhelmina M");
     app.open("Options");

@@ -76,6 +76,17 @@ TEST_F(SetupScreens, ContinueIsOfferedOnlyWithTwoOpponents) {
     EXPECT_EQ(app.object("BackButton").local_position().x(), 0);
 }
 
+TEST_F(SetupScreens, TapsClickOnlyWhenSoundIsStoredAsOn) {
+    for (const auto& [stored, clicks] : {std::pair{1, 3}, {2, 0}, {0, 0}}) {
+        app.prefs.set_int("soundOn", stored);
+        app.audio.played.clear();
+        open_opponents("Zembra");
+        app.tap("Daxon");
+        app.tap("BackButton");
+        EXPECT_EQ(std::ranges::count(app.audio.played, Sound::ButtonSound), clicks) << stored;
+    }
+}
+
 TEST_F(SetupScreens, TheProfileIsToldWhereToReturn) {
     app.prefs.set_string("player_name", "Wilhelmina");
     for (const char* scene : {"Partner", "Opponents"}) {
@@ -94,6 +105,19 @@ TEST_F(SetupScreens, EachFitsEveryWindowAndCanBeLeftByItsMenu) {
         EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
         app.tap("MenuButton");
         app.tap("MainMenuEntry");
+        EXPECT_EQ(app.scene(), "Menu");
+    }
+}
+
+TEST_F(SetupScreens, TheBackKeyClosesTheTopMenuBeforeItLeaves) {
+    for (const char* scene : {"Partner", "Opponents", "Scoring"}) {
+        SCOPED_TRACE(scene);
+        app.open(scene);
+        app.tap("MenuButton");
+        app.back();
+        EXPECT_EQ(app.scene(), scene);
+        EXPECT_FALSE(app.shown("TopMenu"));
+        app.back();
         EXPECT_EQ(app.scene(), "Menu");
     }
 }

@@ -6,6 +6,8 @@ namespace {
 
 using testing::IsEmpty;
 
+const PerSeat<QString> panel_names{{"PlayerPanel", "Opponent1Panel", "PartnerPanel", "Opponent2Panel"}};
+
 struct TableScreen : OfflineTableTest {
     void expect_every_card_and_message_in_the_clear() {
         for (const int width : {432, 540, 720, 960, 1280, 1706}) {
@@ -41,6 +43,20 @@ TEST_F(TableScreen, EveryCardCanBeReadAndTappedInEveryWindow) {
     }
 }
 
+TEST_F(TableScreen, WhileCardsAreDealtTheDeckChoosesTheLayout) {
+    for (const bool double_deck : {false, true}) {
+        SCOPED_TRACE(double_deck ? "double deck" : "single deck");
+        app.prefs.set_int("doubleDeck", double_deck);
+        app.resize(narrow_window);
+        app.open("Table");
+        ASSERT_TRUE(app.wait_until([&] { return !table().hands[LocalSeat::user].empty(); }));
+        ASSERT_TRUE(table().dealing);
+        EXPECT_EQ(app.object("PlayerHandArea").local_position().y(), double_deck ? 335 : 240);
+        app.resize(wide_window);
+        EXPECT_EQ(app.object("PlayerHandArea").local_position().y(), double_deck ? 248 : 145);
+    }
+}
+
 TEST_F(TableScreen, TheBidStaysBetweenTheNextRaiseAndTheCap) {
     app.prefs.set_int("minBid", 145);
     app.prefs.set_int("bidIncrement", 3);
@@ -55,6 +71,95 @@ TEST_F(TableScreen, TheBidStaysBetweenTheNextRaiseAndTheCap) {
     EXPECT_EQ(app.text("PlayerPanel/NameDisplay/PlayerName"), "Player (151)");
     EXPECT_EQ(app.text("PartnerPanel/NameDisplay/PlayerName"), "Wrenna (P)");
     EXPECT_TRUE(app.shown("TrumpWidget"));
+}
+
+TEST_F(TableScreen, TheBiddersBarFillsWithTheirPointsAndMarksOnlyABidMadeWithEnoughTricks) {
+    struct Case {
+        LocalSeat bidder;
+        int bid;
+        PerTeam<int> tricks;
+        int min_trick_points;
+        QSizeF bar;
+        bool made;
+    };
+    // The user's team has 10 meld points, the opponents 15.
+    for (const Case& c : {
+             Case{LocalSeat::user, 25, {{5, 0}}, 1, {173, 29}, false},
+             {LocalSeat::partner, 25, {{15, 0}}, 1, {243, 29}, true},
+             {LocalSeat::user, 25, {{40, 0}}, 1, {243, 29}, true},
+             {LocalSeat::user, 25, {{15, 0}}, 20, {243, 29}, false},
+             {LocalSeat::opponent2, 30, {{0, 6}}, 1, {103, 29}, false},
+             {LocalSeat::opponent1, 30, {{0, 15}}, 1, {115, 29}, true},
+         }) {
+        SCOPED_TRACE(std::to_string(seat_number(c.bidder)) + " with " + std::to_string(c.tricks[Team::user]) +
+                     "/" + std::to_string(c.tricks[Team::opponents]));
+        app.prefs.set_int("minTrickPoints", c.min_trick_points);
+        SavedGame game = game_at(Phase::tricks, c.bidder);
+        game.current_bid = c.bid;
+        game.meld_points = {{6, 8, 4, 7}};
+        game.trick_points = c.tricks;
+        resume(game);
+        for (const LocalSeat seat : all_seats) {
+            const SceneObject& bar = app.object(panel_names[seat] + u"/Bar/SubBar"_s);
+            EXPECT_EQ(QSizeF(bar.width(), bar.height()), seat == c.bidder ? c.bar : QSizeF(50, 29))
+                << seat_number(seat);
+            EXPECT_EQ(app.shown(panel_names[seat] + u"/Bar/MadeBid"_s), seat == c.bidder && c.made);
+        }
+    }
+}
+
+TEST_F(TableScreen, TheRightOpponentsLongNameMakesRoomForItsTrumpIcon) {
+    struct Case {
+        QString name;
+        LocalSeat bidder;
+        QPointF at;
+        double width;
+        double squeeze;
+    };
+    for (const Case& c : {Case{"Fenrick", LocalSeat::opponent2, {-15, -70}, 190, 0.9},
+                          {"Pellor", LocalSeat::opponent2, {20, -70}, 225, 1},
+                          {"Fenrick", LocalSeat::user, {20, -70}, 225, 1}}) {
+        SCOPED_TRACE(c.name.toStdString() + " after seat " + std::to_string(seat_number(c.bidder)));
+        SavedGame game = game_at(Phase::tricks, c.bidder);
+        game.names[LocalSeat::opponent2] = c.name;
+        resume(game);
+        const SceneObject& name = app.object("Opponent2Panel/NameDisplay");
+        EXPECT_EQ(app.shown("Opponent2Panel/NameDisplay/Trump"), c.bidder == LocalSeat::opponent2);
+        EXPECT_EQ(name.local_position(), c.at);
+        EXPECT_EQ(QSizeF(name.width(), name.height()), QSizeF(c.width, 100));
+        EXPECT_EQ(app.object("Opponent2Panel").property("nameSqueeze").toDouble(), c.squeeze);
+    }
+}
+
+TEST_F(TableScreen, OnlyALoggedMeldWithCardsOffersItsDetailAndEachOpeningShowsItAfresh) {
+    const Cards& single = deck(false);
+    const auto card = [&](Value value, Suit suit) {
+        return *std::ranges::find_if(single, [&](CardValue c) { return c.is(value, suit); });
+    };
+    SavedGame game = game_at(Phase::dealt);
+    game.gamelog = {{.user_id = 1, .log_text = "Player has 0 meld points."},
+                    {.user_id = 2,
+                     .log_text = "Quenby takes the trick.",
+                     .cards = Cards(single.begin(), single.begin() + 4)},
+                    {.user_id = 3,
+                     .log_text = "Wrenna has 4 meld points.",
+                     .cards = {card(Value::Queen, Suit::Spades), card(Value::Jack, Suit::Diamonds)},
+                     .trump = Suit::Hearts}};
+    resume(game);
+    for (int opening = 0; opening < 2; ++opening) {
+        app.tap("GameLogButton");
+        QList<double> heights;
+        for (const SceneObject* row : app.objects("GameLogInfoRow")) {
+            heights.append(row->height());
+        }
+        EXPECT_THAT(heights, testing::ElementsAre(55, 75, 75));
+        app.tap("InfoButton");
+        EXPECT_THAT(app.texts("MeldDetailRow/MeldText"),
+                    testing::ElementsAre("Pinochle (+4):", "Total: 4 meld points"));
+        const SceneObject& panel = app.object("MeldDetailPanel/Panel");
+        EXPECT_EQ(QSizeF(panel.width(), panel.height()), QSizeF(475, 450));
+        app.back();
+    }
 }
 
 TEST_F(TableScreen, AFifthPickReplacesTheOldestAndPicksSurviveAResize) {

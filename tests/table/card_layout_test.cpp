@@ -32,6 +32,16 @@ TEST(CardLayout, TheTrickClosesUpWhereTheHandLeavesLittleRoom) {
     EXPECT_EQ(card_layout(1.8, 11).get_trick_target(LocalSeat::partner, 11), QPointF(0, -28.75));
 }
 
+TEST(CardLayout, PassedCardsLieInFourPlacesAcross) {
+    // In the narrowest band a card is scaled 0.68, so one card's width is 54.4.
+    const CardLayout layout = card_layout(0.45, 12);
+    const std::pair<int, double> cases[] = {{1, -163.2}, {2, -54.4}, {3, 54.4},
+                                            {4, 163.2},  {0, 163.2}, {5, 163.2}};
+    for (const auto& [seq, x] : cases) {
+        EXPECT_EQ(layout.get_player_pass_target(seq), QPointF(x, 0)) << seq;
+    }
+}
+
 TEST(CardLayout, LongMeldsAreCutOfflineAndGetLongerRowsOnline) {
     EXPECT_THAT(sort_ui_meld_cards(2, false), testing::ElementsAre(QPointF(-75, 0), QPointF(0, 0)));
     EXPECT_EQ(sort_ui_meld_cards(20, false).size(), 18U);

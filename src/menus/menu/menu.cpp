@@ -45,6 +45,7 @@ Menu::Menu(Scene& scene) : Controller(scene), reminder_(scene) {
     bind("Click_Join", [this] { Click_Join(); });
     bind("Join_Scheduled_Game", [this] { join_game(sg_code); });
     bind("dismiss_scheduled_game", [this] { reminder_.hide(); });
+    bind("show_error", [this] { show_error(); });
     bind("close_error", [this] { ErrorPopup.hide(); });
     bind("Click_Profile", [this] { Click_Profile(); });
     bind("OnButton", [this](const QString& action) { OnButton(action); });

@@ -131,7 +131,9 @@ QPointF CardLayout::get_trick_target(LocalSeat seat, int user_hand_size) const {
 }
 
 QPointF CardLayout::get_player_pass_target(int seq) const {
-    return {(2 * std::min(seq, 4) - 5) * 80 * card_scale, 0};
+    // Any number but the first three takes the last place.
+    const int place = seq >= 1 && seq <= 3 ? seq : 4;
+    return {(2 * place - 5) * 80 * card_scale, 0};
 }
 
 QPointF fan_target(int index) {
