@@ -89,6 +89,17 @@ TEST(Cards, FollowTheStoredLooksAndFallBackToTheFirst) {
     auto* card = new Card(queen, Looks(prefs), screen.controller().canvas());
     card->Disable();
     EXPECT_EQ(card->source(), "card/back/2");
+    card->Enable();
+    EXPECT_EQ(card->source(), "card/face/1/Spades/2") << "the face shows even while the card lies face down";
+    EXPECT_FALSE(card->faceUp());
+    card->SetFaceDown();
+
+    const QPointF before = card->local_position();
+    card->RaiseUp();
+    EXPECT_EQ(card->local_position(), before + QPointF(5, 15));
+    card->returnHand();
+    EXPECT_EQ(card->local_position(), before);
+
     card->SetFaceUp();
     card->Disable();
     EXPECT_EQ(card->source(), "card/grey/1/Spades/2");
