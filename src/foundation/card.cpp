@@ -33,10 +33,18 @@ QString value_name(Value value) {
     return value_names[static_cast<std::size_t>(value)].toString();
 }
 
+const Cards& SingleDeckCards() {
+    static const Cards cards = make_deck(Value::Nine, 2);
+    return cards;
+}
+
+const Cards& DoubleDeckCards() {
+    static const Cards cards = make_deck(Value::Jack, 4);
+    return cards;
+}
+
 const Cards& deck(bool double_deck) {
-    static const Cards single = make_deck(Value::Nine, 2);
-    static const Cards doubled = make_deck(Value::Jack, 4);
-    return double_deck ? doubled : single;
+    return double_deck ? DoubleDeckCards() : SingleDeckCards();
 }
 
 } // namespace meldhaven

@@ -51,7 +51,11 @@ constexpr int hand_size(bool double_deck) {
     return deck_size(double_deck) / 4;
 }
 
-/// Every card of the deck, indexed by id: suit by suit, values rising, copies side by side.
+/// The 48 cards of the single deck, indexed by id: suit by suit, values rising, copies side by side.
+const Cards& SingleDeckCards();
+/// The 80 cards of the double deck, which has no Nines, in the same order.
+const Cards& DoubleDeckCards();
+/// The deck in play.
 const Cards& deck(bool double_deck);
 
 } // namespace meldhaven

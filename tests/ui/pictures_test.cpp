@@ -47,6 +47,35 @@ TEST_F(AvatarTest, ASlowDownloadDoesNotReplaceALaterChoice) {
     EXPECT_EQ(picture.source(), "avatar/4");
 }
 
+TEST_F(AvatarTest, TheHolderStartsOnTheStoredPicture) {
+    const struct {
+        std::optional<int> stored;
+        int index;
+        bool loaded_at_once;
+        const char* source;
+    } cases[] = {
+        {std::nullopt, 0, true, "avatar/0"},
+        {7, 7, true, "avatar/7"},
+        {art::avatar_count, 0, true, "avatar/0"},
+        {150, 150, false, "userpics/150.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        picture.show_avatar(9);
+        if (c.stored) {
+            screen.app.prefs.set_int("avatar_index", *c.stored);
+        } else {
+            screen.app.prefs.remove("avatar_index");
+        }
+        const AvatarHolder holder(picture, screen.app.prefs);
+        EXPECT_EQ(holder.current_index(), c.index);
+        EXPECT_EQ(holder.avatar_loaded(), c.loaded_at_once);
+        screen.app.wait(1s);
+        EXPECT_TRUE(holder.avatar_loaded());
+        EXPECT_EQ(picture.source(), c.source);
+    }
+}
+
 TEST_F(AvatarTest, TheHolderKeepsItsPictureAndStaysUnloadedAfterAFailure) {
     picture.show_avatar(9);
     screen.app.prefs.set_int("avatar_index", 152);
@@ -89,6 +118,17 @@ TEST(Cards, FollowTheStoredLooksAndFallBackToTheFirst) {
     auto* card = new Card(queen, Looks(prefs), screen.controller().canvas());
     card->Disable();
     EXPECT_EQ(card->source(), "card/back/2");
+    card->Enable();
+    EXPECT_EQ(card->source(), "card/face/1/Spades/2") << "the face shows even while the card lies face down";
+    EXPECT_FALSE(card->faceUp());
+    card->SetFaceDown();
+
+    const QPointF before = card->local_position();
+    card->RaiseUp();
+    EXPECT_EQ(card->local_position(), before + QPointF(5, 15));
+    card->returnHand();
+    EXPECT_EQ(card->local_position(), before);
+
     card->SetFaceUp();
     card->Disable();
     EXPECT_EQ(card->source(), "card/grey/1/Spades/2");
