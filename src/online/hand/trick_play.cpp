@@ -14,8 +14,11 @@ void TrickPlay::next_trick() {
         start(take_the_rest(leader));
         return;
     }
+    // Only the client that sends the lead holds it until every client has reached the trick.
     if (leader == LocalSeat::user || state_.plays_for_robot(leader)) {
         game_.barriers.Wait_Hold_First_Trick();
+    } else {
+        state_.release_first_trick = true;
     }
     next_trick_turn();
 }
