@@ -1,0 +1,33 @@
+// How a hand at the online table ends early, and what the service is told of it.
+#include "online_testing.h"
+
+namespace meldhaven {
+namespace {
+
+TEST_F(OnlineTest, ABidThatTheMeldCannotReachIsSurrenderedAndReportedWithoutPoints) {
+    start(1);
+    play_until([&] { return ann.is_asked_to_bid(); });
+    ann.plays = false;
+    while (ann.table().view.bid_panel.bid() < 150) {
+        ann.tap("Plus_Button");
+    }
+    ann.tap("Bid_Button");
+    ann.wait_for("TrumpWidget");
+    ann.plays = true;
+
+    QStringList directions;
+    play_until([&] {
+        directions.append(ann.directions());
+        return ann.state().hand_ended;
+    });
+    EXPECT_TRUE(ann.state().surrendered);
+    EXPECT_THAT(directions, Contains("You can't make the bid"));
+    EXPECT_THAT(ann.sent("send_end_trick.php"),
+                ElementsAre(ann.ids() +
+                            "<trickpoints>0</trickpoints><surrender>1</surrender><takerest>0</takerest>"));
+    EXPECT_THAT(ann.sent("send_trick.php"), IsEmpty());
+    EXPECT_EQ(ann.text("Chat_Button2"), "Should have passed");
+}
+
+} // namespace
+} // namespace meldhaven
