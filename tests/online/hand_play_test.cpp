@@ -29,5 +29,23 @@ TEST_F(OnlineTest, ABidThatTheMeldCannotReachIsSurrenderedAndReportedWithoutPoin
     EXPECT_EQ(ann.text("Chat_Button2"), "Should have passed");
 }
 
+TEST_F(OnlineTest, OnTheNarrowestTableTheDirectionsFontFitsTheTextWhenSetAndAgainAtTheNextLayout) {
+    start(1);
+    ann.resize({432, 960});
+    online::OnlineGame& table = ann.table();
+    Widget& directions = table.view.directions.userDirections;
+    const struct {
+        qsizetype length;
+        double when_set;
+        double after_layout;
+    } cases[] = {{39, 28, 28}, {40, 28, 24}, {41, 24, 24}};
+    for (const auto& test : cases) {
+        table.view.set_user_directions(QString(test.length, u'x'));
+        EXPECT_EQ(directions.font_size(), test.when_set) << test.length;
+        table.view.size_objects();
+        EXPECT_EQ(directions.font_size(), test.after_layout) << test.length;
+    }
+}
+
 } // namespace
 } // namespace meldhaven
