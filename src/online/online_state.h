@@ -26,8 +26,6 @@ struct OnlineState : TableState {
     PerSeat<PlayerClass> Players;
 
     // The whole game
-    /// Who plays each seat now.
-    PerSeat<int> user_ids;
     bool im_bot_master = false;
     int last_mid = 0;
     int send_bid_seq = 0;

@@ -31,6 +31,8 @@ struct TableState : AuctionState {
     /// The step of every card motion; most other waits are multiples of it.
     Seconds delay{0.015};
     PerSeat<QString> names;
+    /// Online, the user id of whoever plays each seat now.
+    PerSeat<int> user_ids;
 
     Phase state = Phase::dealing;
     LocalSeat turn = LocalSeat::user;

@@ -37,7 +37,9 @@ TEST_F(OnlineTest, TypedChatReachesTheOthersAndIsKeptSendable) {
     bob.wait_for("Opponent2Panel/ChatText", 3s);
     EXPECT_EQ(bob.text("Opponent2Panel/ChatText"), said);
     EXPECT_THAT(bob.table().view.game_log.entries(),
-                Contains(testing::Field(&GameLogClass::log_text, "Ann: " + said)));
+                Contains(AllOf(testing::Field(&GameLogClass::log_text, "Ann: " + said),
+                               testing::Field(&GameLogClass::user_id, ann.id),
+                               testing::Field(&GameLogClass::avatar, bob.picture("Opponent2Panel/Avatar")))));
     bob.wait(3.5s);
     EXPECT_FALSE(bob.shown("ChatText") || ann.shown("ChatBubble"));
 

@@ -30,14 +30,22 @@ QString misplaced_card(const OnlineGame& table) {
 /// Whose line each one of the game log is, since the last deal. The texts differ: a client learns of a
 /// replacement, and of the new name, at a moment of its own.
 QString logged_seats(const OnlineGame& table) {
+    // A row names whoever played the seat then: the one who sat down, or the robot that took over.
+    const auto seat_of = [&](int user_id) {
+        for (const LocalSeat seat : all_seats) {
+            if (table.state.user_ids[seat] == user_id || table.state.Players[seat].user_id == user_id) {
+                return QString::number(seat_number(table.state.get_server_position(seat)));
+            }
+        }
+        return u"?"_s;
+    };
     QString seats;
     for (const GameLogClass& entry : table.view.game_log.entries()) {
         if (entry.log_text.endsWith(deal_log_suffix)) {
             seats.clear();
         }
         if (entry.log_type == LogType::game_event) {
-            seats +=
-                QString::number(seat_number(table.state.get_server_position(*local_seat(entry.user_id))));
+            seats += seat_of(entry.user_id);
         }
     }
     return seats;

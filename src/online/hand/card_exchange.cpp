@@ -16,7 +16,12 @@ void CardExchange::open_pass(LocalSeat giver) {
     }
     view_.highlight_player_turn();
     view_.set_user_directions(state_.get_player_name(giver) + u" must choose cards to pass..."_s);
-    if (state_.plays_for_robot(giver)) {
+    if (!state_.plays_for_robot(giver)) {
+        return;
+    }
+    if (giver == state_.bidder()) {
+        game_.robots.bot_choose_cards_to_pass_back(giver);
+    } else {
         game_.robots.bot_choose_cards_to_pass(giver);
     }
 }

@@ -6,23 +6,29 @@
 namespace meldhaven::online {
 
 void TrickPlay::next_trick() {
-    const LocalSeat leader = state_.turn;
     state_.taking_trick = state_.trick_ended = state_.i_went = false;
-    state_.trick_starter = leader;
+    state_.trick_starter = state_.turn;
     state_.clear_trick();
-    if (can_take_the_rest(leader, state_.hands, state_.trump)) {
-        start(take_the_rest(leader));
-        return;
-    }
-    if (leader == LocalSeat::user || state_.plays_for_robot(leader)) {
-        game_.barriers.Wait_Hold_First_Trick();
-    }
     next_trick_turn();
 }
 
 void TrickPlay::next_trick_turn() {
+    note(u"starting next_trick_turn (%1)...\n"_s.arg(seat_number(state_.turn)));
+    if (state_.trickcards.empty()) {
+        const LocalSeat leader = state_.trick_starter.value();
+        if (can_take_the_rest(leader, state_.hands, state_.trump)) {
+            start(take_the_rest(leader));
+            return;
+        }
+        state_.turn = leader;
+        // Only the client that sends the lead holds it until every client has reached the trick.
+        if (leader == LocalSeat::user || state_.plays_for_robot(leader)) {
+            game_.barriers.Wait_Hold_First_Trick();
+        } else {
+            state_.release_first_trick = true;
+        }
+    }
     const LocalSeat seat = state_.turn;
-    note(u"starting next_trick_turn (%1)...\n"_s.arg(seat_number(seat)));
     state_.open_turn();
     view_.highlight_player_turn();
     game_.clock.Count_Down_Trick_Dial();

@@ -8,13 +8,17 @@
 
 namespace meldhaven::online {
 
+Cards first_pass_cards(const OnlineState& state, LocalSeat giver) {
+    return computer_choose_cards_to_pass(state.hands[giver], state.hands[partner_of(giver)],
+                                         online_pass_skill, state.trump);
+}
+
+Cards pass_back_cards(const OnlineState& state, LocalSeat winner) {
+    return computer_choose_cards_to_pass_back(state.hands[winner], state.trump);
+}
+
 Cards cards_to_pass(const OnlineState& state, LocalSeat giver) {
-    const Cards& hand = state.hands[giver];
-    if (giver == state.bidder()) {
-        return computer_choose_cards_to_pass_back(hand, state.trump);
-    }
-    return computer_choose_cards_to_pass(hand, state.hands[partner_of(giver)], online_pass_skill,
-                                         state.trump);
+    return giver == state.bidder() ? pass_back_cards(state, giver) : first_pass_cards(state, giver);
 }
 
 CardValue card_to_play(const OnlineState& state, LocalSeat seat) {
@@ -36,7 +40,11 @@ void Robots::name_trump(LocalSeat seat) {
 }
 
 void Robots::bot_choose_cards_to_pass(LocalSeat seat) {
-    make_move(Send_Bot_Pass_Cards(seat, cards_to_pass(state_, seat)));
+    make_move(Send_Bot_Pass_Cards(seat, first_pass_cards(state_, seat)));
+}
+
+void Robots::bot_choose_cards_to_pass_back(LocalSeat seat) {
+    make_move(Send_Bot_Pass_Cards(seat, pass_back_cards(state_, seat)));
 }
 
 void Robots::play_card(LocalSeat seat) {
@@ -180,7 +188,11 @@ void Robots::handle_get_bot_turn(const Reply& reply) {
         }
     }
     if (names_turn("pass_turn") && state_.is_robot(seat)) {
-        bot_choose_cards_to_pass(seat);
+        if (state_.high_bidder == seat) {
+            bot_choose_cards_to_pass_back(seat);
+        } else {
+            bot_choose_cards_to_pass(seat);
+        }
     }
 }
 

@@ -8,6 +8,11 @@
 namespace meldhaven::online {
 
 /// The computer's choices for the seat, which also stand in for a user whose time has run out.
+/// Four cards for the partner who won the bid.
+Cards first_pass_cards(const OnlineState& state, LocalSeat giver);
+/// Four cards that the bid winner gives back.
+Cards pass_back_cards(const OnlineState& state, LocalSeat winner);
+/// Whichever of the two passes is the seat's to make.
 Cards cards_to_pass(const OnlineState& state, LocalSeat giver);
 CardValue card_to_play(const OnlineState& state, LocalSeat seat);
 
@@ -17,8 +22,8 @@ public:
 
     void bid(LocalSeat seat);
     void name_trump(LocalSeat seat);
-    /// The first pass or the pass back, whichever is the seat's to make.
     void bot_choose_cards_to_pass(LocalSeat seat);
+    void bot_choose_cards_to_pass_back(LocalSeat seat);
     void play_card(LocalSeat seat);
 
     /// A move has come as an event, so whatever is still being sent for this turn has done its work.

@@ -133,15 +133,24 @@ void UserMoves::player_pass() {
 void UserMoves::Count_Down_Pass() {
     game_.clock.start_count_down(Decision::pass, [this] {
         if (state_.selected_cards.size() != cards_per_pass) {
-            autoplay_choose_cards_to_pass();
+            clear_selection(view_);
+            // Before the first pass the hand is as dealt.
+            if (std::ssize(hand()) == hand_size(state_.rules.double_deck)) {
+                autoplay_choose_cards_to_pass();
+            } else {
+                autoplay_choose_cards_to_pass_back();
+            }
         }
         pass_cards_click();
     });
 }
 
 void UserMoves::autoplay_choose_cards_to_pass() {
-    clear_selection(view_);
-    state_.selected_cards = cards_to_pass(state_, LocalSeat::user);
+    state_.selected_cards = first_pass_cards(state_, LocalSeat::user);
+}
+
+void UserMoves::autoplay_choose_cards_to_pass_back() {
+    state_.selected_cards = pass_back_cards(state_, LocalSeat::user);
 }
 
 void UserMoves::pass_cards_click() {

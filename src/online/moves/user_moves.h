@@ -34,6 +34,7 @@ private:
 
     void pass_cards_click();
     void autoplay_choose_cards_to_pass();
+    void autoplay_choose_cards_to_pass_back();
     Routine Send_Pass_Cards(Cards cards);
 
     void OnCardClick(CardValue card);

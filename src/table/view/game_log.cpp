@@ -50,7 +50,8 @@ void GameLog::log_chat(LocalSeat seat, const QString& chat) {
 }
 
 GameLogClass GameLog::entry_for(LocalSeat seat, const QString& text, LogType type) const {
-    return {seat_number(seat), state_.names[seat], seats_.picture(seat), text, type};
+    const int id = state_.online() ? state_.user_ids[seat] : seat_number(seat);
+    return {id, state_.names[seat], seats_.picture(seat), text, type};
 }
 
 void GameLog::load_game_log(GameLogClass entry) {

@@ -12,7 +12,7 @@ class GameLog : public Component {
 public:
     GameLog(Scene& scene, const TableState& state, const SeatPanels& seats, MeldDetail& detail);
 
-    /// An entry's `user_id` is its seat's number.
+    /// An entry's `user_id` is its seat's number offline, and the id of whoever played the seat online.
     const std::vector<GameLogClass>& entries() const { return GameLogList; }
 
     void log_info(LocalSeat seat, const QString& log_text, const Cards& cards = {}, Trump log_trump = {});
