@@ -8,6 +8,7 @@ namespace meldhaven {
 namespace {
 
 constexpr int packets_in_deal = 16;
+constexpr Seconds packet_check_step = 0.05s;
 constexpr std::array deal_sounds{Sound::Deal1Sound, Sound::Deal2Sound, Sound::Deal3Sound, Sound::Deal4Sound};
 
 /// Clips by their numbers; 0 is silence.
@@ -75,19 +76,21 @@ Routine deal_packets(TableView& view, LocalSeat dealer) {
     state.hands.fill({});
 
     for (int packet = 1; packet <= packets_in_deal; ++packet) {
-        const bool last = packet == packets_in_deal;
-        state.turn = seat_after(dealer, packet);
-        play_deal_sound(view, sounds.with_packet[packet - 1]);
-        view.start(double_deck ? Deal5(view, state.turn) : Deal3(view, state.turn));
-        // A packet has left the deck after five steps at most, so it never runs into the next.
-        co_await wait((last ? 12 : 13) * state.delay);
-        if (packet % seat_count == 0) {
-            play_deal_sound(view, sounds.after_round);
-            if (!last) {
+        if (packet > 1) {
+            // On a slow frame the last packet may still be taking its cards.
+            co_await wait_while([&] { return std::ssize(state.Deck) % packet_size(double_deck) != 0; },
+                                packet_check_step);
+            if (packet % seat_count == 1) {
+                play_deal_sound(view, sounds.after_round);
                 co_await wait(state.delay);
             }
         }
+        state.turn = seat_after(dealer, packet);
+        play_deal_sound(view, sounds.with_packet[packet - 1]);
+        view.start(double_deck ? Deal5(view, state.turn) : Deal3(view, state.turn));
+        co_await wait((packet == packets_in_deal ? 12 : 13) * state.delay);
     }
+    play_deal_sound(view, sounds.after_round);
     co_await view.cards.wait_for_motions(0.2s);
 
     state.dealing = false;
