@@ -1,6 +1,8 @@
 // Late, lost and stray messages.
 #include "online_testing.h"
 
+#include <QRegularExpression>
+
 namespace meldhaven {
 namespace {
 
@@ -14,6 +16,7 @@ struct Mishap {
 };
 
 constexpr int all = 1000;
+constexpr PerSeat<const char*> panel_names{{"Player", "Opponent1", "Partner", "Opponent2"}};
 constexpr FakeNetwork::Journey lost_request{.request_lost = true};
 constexpr FakeNetwork::Journey lost_reply{.reply_lost = true};
 
@@ -196,6 +199,29 @@ TEST_F(OnlineTest, ATrickCheckThatIsLostIsSentAgainWithItsNumber) {
     const auto number = [](const QString& check) { return Common::get_xml_int(check, "s"); };
     EXPECT_EQ(number(checks[1]), number(checks[0]));
     EXPECT_EQ(number(checks[2]), number(checks[0]) + 1);
+}
+
+TEST_F(OnlineTest, ABiddingThatEndsBelowTheMinimumIsPlayedAtTheMinimum) {
+    start(2);
+    // Whoever passes last hears of it from its own reply; the other person gets the event.
+    std::array<bool, 2> lowered{};
+    for (int index = 0; index < 2; ++index) {
+        Person& person = people[index];
+        person.network.answer("m_check_in.php", [&person, &lowered, index](const SentRequest& sent) {
+            static const QRegularExpression winning_bid(u"<cb>\\d+</cb>"_s);
+            QString body = QString::fromUtf8(person.network.ask_service(sent).body);
+            lowered[index] = lowered[index] || body.contains(winning_bid);
+            return HttpReply{.body = body.replace(winning_bid, u"<cb>0</cb>"_s).toUtf8()};
+        });
+    }
+    play_until([&] { return ann.state().trump && people[1].state().trump; });
+    Person& told = people[lowered[0] ? 0 : 1];
+    ASSERT_TRUE(lowered[0] || lowered[1]);
+    const LocalSeat winner = *told.state().high_bidder;
+    EXPECT_EQ(told.state().current_bid, 20);
+    EXPECT_THAT(
+        told.text(QString::fromUtf8(panel_names[winner]) + "Panel/NameDisplay/PlayerName").toStdString(),
+        testing::EndsWith(" (20)"));
 }
 
 TEST_F(OnlineTest, AMoveAnsweredWithTheServicesOwnErrorIsSentAgain) {
