@@ -1,4 +1,5 @@
 // The other people at the table: their seats, chat with them, and the pop-ups about them.
+#include "foundation/seat_records.h"
 #include "online_testing.h"
 
 namespace meldhaven {
@@ -20,6 +21,57 @@ TEST_F(OnlineTest, EachClientSeatsThePlayersAroundItsOwnUser) {
 
     bob.state().hands = {{{{deck(false)[12]}, {}, {deck(false)[7]}, {deck(false)[0], deck(false)[5]}}}};
     EXPECT_EQ(online::parity_text(bob.state()), "0,5127");
+}
+
+TEST_F(OnlineTest, SeatsNamesPicturesAndScoresFollowTheServicesNumbering) {
+    seat(3);
+    Person& cleo = people[2];
+    // Cleo sits at server seat 3: Ann is her partner, Bob her right opponent, the robot her left one.
+    std::vector<PlayerClass> players = read_seat_records(cleo.prefs.get_string("Players"));
+    for (PlayerClass& player : players) {
+        const auto [name, avatar] =
+            std::array<std::pair<const char*, int>, 4>{{{"Annabel", 98},
+                                                        {"Bobbinsky", 99},
+                                                        {"Cleo", 0},
+                                                        {"Robotronic", 5}}}[player.server_table_position - 1];
+        player.display_name = name;
+        player.avatar_id = avatar;
+    }
+    cleo.prefs.set_string("Players", write_seat_records(players));
+    for (Person& person : people) {
+        person.network.answer("get_game.php", [&person](const SentRequest& sent) {
+            return HttpReply{.body = "<team1_score>100</team1_score><team2_score>40</team2_score>" +
+                                     person.network.ask_service(sent).body};
+        });
+    }
+    open_tables();
+    play_until([&] { return cleo.state().state == Phase::dealt; });
+
+    struct Seen {
+        const char* panel;
+        const char* name;
+        double font_size;
+        QString picture;
+    };
+    const QString robot = robot_sprites()[cleo.state().user_ids[LocalSeat::opponent1] - 1];
+    // Bob's picture is not on the service, so the first built-in one stands in.
+    for (const Seen& seen : {Seen{"Partner", "Annabel", 26, avatar_sprites()[98]},
+                             Seen{"Opponent2", "Bobbinsky", 23, avatar_sprites()[0]},
+                             Seen{"Opponent1", "Robotronic", 20, robot}}) {
+        const QString panel = QString::fromUtf8(seen.panel) + "Panel/";
+        EXPECT_EQ(cleo.text(panel + "NameDisplay/PlayerName"), seen.name);
+        EXPECT_EQ(cleo.object(panel + "NameDisplay/PlayerName").property("fontSize").toDouble(),
+                  seen.font_size);
+        EXPECT_EQ(cleo.picture(panel + "Avatar"), seen.picture) << seen.panel;
+    }
+    EXPECT_TRUE(std::ranges::any_of(cleo.network.sent, [](const SentRequest& sent) {
+        return sent.request.url.endsWith(u"/userpics/99.jpg");
+    }));
+
+    EXPECT_EQ(cleo.text("SC_You_Score"), "100");
+    EXPECT_EQ(cleo.text("SC_Opponents_Score"), "40");
+    EXPECT_EQ(people[1].text("SC_You_Score"), "40");
+    EXPECT_EQ(people[1].text("SC_Opponents_Score"), "100");
 }
 
 TEST_F(OnlineTest, TypedChatReachesTheOthersAndIsKeptSendable) {

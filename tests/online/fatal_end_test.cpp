@@ -76,6 +76,69 @@ TEST_P(FatalEnd, ShowsItsTextUploadsOneDumpAndLeadsToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Causes, FatalEnd, testing::ValuesIn(failures),
                          [](const auto& test) { return test.param.name; });
 
+struct Stray {
+    const char* name;
+    void (*cause)(Person& ann);
+    /// No event is taken for new, so the give-up timer ends the game.
+    bool times_out;
+};
+
+/// Nobody bids, so the service has no turn to time out.
+void hold_bidding(Person& ann) {
+    ann.network.reply_with("check_ready_bid.php", "<error>0</error>");
+}
+
+/// The service hears every poll, but its events give way to this one, with a new number each time.
+void number_events(Person& ann, const char* result) {
+    hold_bidding(ann);
+    ann.network.answer("m_check_in.php", [&ann, result](const SentRequest& sent) {
+        ann.network.ask_service(sent);
+        const qsizetype mid = ann.sent("m_check_in.php").size();
+        return HttpReply{.body =
+                             u"<e>%1</e><mid>%2</mid>"_s.arg(QString::fromUtf8(result)).arg(mid).toUtf8()};
+    });
+}
+
+const Stray strays[] = {
+    {"ANewEventWithNothingInIt", [](Person& ann) { number_events(ann, "0"); }, false},
+    {"AnEventSeenBefore",
+     [](Person& ann) {
+         hold_bidding(ann);
+         ann.network.answer("m_check_in.php", [&ann](const SentRequest& sent) {
+             ann.network.ask_service(sent);
+             return HttpReply{.body = "<e>0</e><mid>0</mid><chat><pos>2</pos><text>hi</text></chat>"};
+         });
+     },
+     true},
+    {"ZeroWrittenTwice", [](Person& ann) { number_events(ann, "00"); }, true},
+    {"ZeroAfterASpace", [](Person& ann) { number_events(ann, " 0"); }, true},
+    {"AGameStatusOfZeroNine", [](Person& ann) { ann.falsify("second_pulse.php", "s", "09"); }, false},
+};
+
+struct StrayReply : OnlineTest, testing::WithParamInterface<Stray> {};
+
+TEST_P(StrayReply, IsAppliedOnlyWhenItIsANewEvent) {
+    seat(1, short_game);
+    GetParam().cause(ann);
+    open_tables();
+    ann.wait(200s);
+    QStringList causes;
+    for (const QString& dump : ann.sent("send_game_dump.php")) {
+        causes.append(Common::get_xml_data(dump, "notes"));
+    }
+    const auto has_cause = [&](const char* start) {
+        return std::ranges::any_of(causes, [&](const QString& cause) { return cause.startsWith(start); });
+    };
+    EXPECT_EQ(has_cause("V12 Timed Out..."), GetParam().times_out) << causes.join(u'\n').toStdString();
+    EXPECT_FALSE(has_cause("V12 Second Pulse Error Code 9"));
+    if (GetParam().times_out) {
+        EXPECT_EQ(ann.state().last_mid, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, StrayReply, testing::ValuesIn(strays),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(OnlineTest, ADumpCarriesAsMuchOfTheTrailsEndAsItsAddressCanHold) {
     start(1);
     ann.state().game_log = QString(20'000, u'x') + "the last step";

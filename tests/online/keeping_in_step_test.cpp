@@ -1,6 +1,8 @@
 // Late, lost and stray messages.
 #include "online_testing.h"
 
+#include <QRegularExpression>
+
 namespace meldhaven {
 namespace {
 
@@ -14,6 +16,7 @@ struct Mishap {
 };
 
 constexpr int all = 1000;
+constexpr PerSeat<const char*> panel_names{{"Player", "Opponent1", "Partner", "Opponent2"}};
 constexpr FakeNetwork::Journey lost_request{.request_lost = true};
 constexpr FakeNetwork::Journey lost_reply{.reply_lost = true};
 
@@ -143,6 +146,82 @@ TEST_F(Race, ARobotsMoveIsNotSentAgainOnceItHasComeBackAsAnEvent) {
     };
     expect_hand_ends_in_step();
     EXPECT_EQ(ann.state().error_count, 0);
+}
+
+struct Mismatch {
+    const char* name;
+    const char* endpoint;
+    /// How many checks find everybody ready but the digests different before the table reloads; 0 when
+    /// this barrier compares no digests.
+    qsizetype checks_before_reload;
+};
+
+const Mismatch mismatches[] = {
+    {"BeforeTheBidding", "check_ready_bid.php", 1},
+    {"BeforeATrick", "check_ready_trick.php", 7},
+    {"BetweenHands", "check_ready_hand.php", 0},
+};
+
+struct DigestsDiffer : OnlineTest, testing::WithParamInterface<Mismatch> {};
+
+TEST_P(DigestsDiffer, AtTheBarrierSoonerOrLaterReloadTheTable) {
+    const Mismatch& mismatch = GetParam();
+    start(1);
+    const auto checks = [&] { return ann.sent(mismatch.endpoint).size(); };
+    if (mismatch.checks_before_reload == 0) {
+        ann.falsify(mismatch.endpoint, "parity_matches", "0");
+        play_until([&] { return ann.sent("get_game.php").size() == 2; });
+        EXPECT_EQ(checks(), 1);
+        EXPECT_THAT(ann.sent("request_sync.php"), IsEmpty());
+        return;
+    }
+    // The service never hears these checks, so that it has told nobody of the next phase yet.
+    ann.network.reply_with(mismatch.endpoint,
+                           "<error>0</error><players_ready>4</players_ready>"
+                           "<parity_matches>3</parity_matches><turn_id>0</turn_id><turn>1</turn>");
+    play_until([&] { return !ann.sent("request_sync.php").empty(); });
+    EXPECT_EQ(checks(), mismatch.checks_before_reload);
+    ann.network.restore(mismatch.endpoint);
+    play_until([&] { return ann.state().hand_ended; });
+    EXPECT_THAT(ann.sent("request_sync.php"), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Barriers, DigestsDiffer, testing::ValuesIn(mismatches),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(OnlineTest, ATrickCheckThatIsLostIsSentAgainWithItsNumber) {
+    start(1);
+    play_until([&] { return !ann.sent("check_ready_trick.php").empty(); });
+    ann.divert("check_ready_trick.php", 1, FakeNetwork::Journey{.request_lost = true});
+    const qsizetype before = ann.sent("check_ready_trick.php").size();
+    play_until([&] { return ann.sent("check_ready_trick.php").size() >= before + 3; });
+    const QStringList checks = ann.sent("check_ready_trick.php").mid(before);
+    const auto number = [](const QString& check) { return Common::get_xml_int(check, "s"); };
+    EXPECT_EQ(number(checks[1]), number(checks[0]));
+    EXPECT_EQ(number(checks[2]), number(checks[0]) + 1);
+}
+
+TEST_F(OnlineTest, ABiddingThatEndsBelowTheMinimumIsPlayedAtTheMinimum) {
+    start(2);
+    // Whoever passes last hears of it from its own reply; the other person gets the event.
+    std::array<bool, 2> lowered{};
+    for (int index = 0; index < 2; ++index) {
+        Person& person = people[index];
+        person.network.answer("m_check_in.php", [&person, &lowered, index](const SentRequest& sent) {
+            static const QRegularExpression winning_bid(u"<cb>\\d+</cb>"_s);
+            QString body = QString::fromUtf8(person.network.ask_service(sent).body);
+            lowered[index] = lowered[index] || body.contains(winning_bid);
+            return HttpReply{.body = body.replace(winning_bid, u"<cb>0</cb>"_s).toUtf8()};
+        });
+    }
+    play_until([&] { return ann.state().trump && people[1].state().trump; });
+    Person& told = people[lowered[0] ? 0 : 1];
+    ASSERT_TRUE(lowered[0] || lowered[1]);
+    const LocalSeat winner = *told.state().high_bidder;
+    EXPECT_EQ(told.state().current_bid, 20);
+    EXPECT_THAT(
+        told.text(QString::fromUtf8(panel_names[winner]) + "Panel/NameDisplay/PlayerName").toStdString(),
+        testing::EndsWith(" (20)"));
 }
 
 TEST_F(OnlineTest, AMoveAnsweredWithTheServicesOwnErrorIsSentAgain) {

@@ -40,7 +40,9 @@ Routine Barriers::Wait_For_Trick() {
     note(u"Wait_For_Trick() \n"_s);
     state_.players_ready_trick = false;
     view_.set_user_directions(waiting_text.toString());
-    parity_checks = 0;
+    if (!state_.wait_running) {
+        parity_checks = 0;
+    }
     start(ask_until(state_.players_ready_trick, &Barriers::Check_Ready_Trick));
 }
 
@@ -62,20 +64,21 @@ Routine Barriers::ask_until(const bool& passed, Check check, Seconds first_wait)
         co_await wait(first_wait);
     }
     // The check that passes clears `wait_running`, since the next phase may need a loop of its own at once.
+    // The hold asks whatever the parity is doing, since it compares none.
+    const bool is_hold = check == &Barriers::Check_Release_First_Trick;
     while (!passed && !state_.game_over) {
-        if (!state_.check_ready_running && !state_.updating_parity) {
+        if (!state_.check_ready_running && (is_hold || !state_.updating_parity)) {
             start((this->*check)());
-        } else if (check == &Barriers::Check_Release_First_Trick) {
+        } else if (is_hold) {
             log(u"Check ready already running"_s);
         }
         co_await wait(state_.polling_interval);
     }
 }
 
-Task<std::optional<Reply>> Barriers::ask(const RequestRule& rule, Payload payload) {
+Task<std::optional<Reply>> Barriers::ask(const RequestRule& rule, Errand errand) {
     state_.check_ready_running = true;
-    const Errand errand = carrying(payload);
-    const std::optional<Reply> reply = co_await game_.requests.send(rule, errand);
+    const std::optional<Reply> reply = co_await game_.requests.send(rule, std::move(errand));
     state_.check_ready_running = false;
     co_return reply && !state_.game_over && all_ready(*reply) ? reply : std::nullopt;
 }
@@ -87,8 +90,8 @@ void Barriers::pass(bool& passed, const Reply& reply) {
     passed = true;
 }
 
-Payload Barriers::parity_check() const {
-    return Payload().add("g", state_.game_id).add("p", state_.my_parity);
+Errand Barriers::parity_check() const {
+    return carrying(Payload().add("g", state_.game_id).add("p", state_.my_parity));
 }
 
 Routine Barriers::Check_Ready_Bid() {
@@ -109,9 +112,11 @@ Routine Barriers::Check_Ready_Hand() {
 }
 
 Routine Barriers::Check_Ready_Trick() {
-    const Payload payload =
-        game_.requests.briefly_from_user().add("p", state_.my_parity).add("s", ++state_.check_trick_seq);
-    const std::optional<Reply> ready = co_await ask(request::check_trick, payload);
+    // A retry keeps its number but sends the parity as it stands then.
+    const Errand errand{.payload = [this, sequence = ++state_.check_trick_seq] {
+        return game_.requests.briefly_from_user().add("p", state_.my_parity).add("s", sequence);
+    }};
+    const std::optional<Reply> ready = co_await ask(request::check_trick, errand);
     if (ready && parities_match(*ready)) {
         pass(state_.players_ready_trick, *ready);
         note(u"Check_Ready_Trick passed turn_id: %1turn: %2 \n"_s.arg(state_.turn_id)
@@ -124,7 +129,7 @@ Routine Barriers::Check_Ready_Trick() {
 
 Routine Barriers::Check_Release_First_Trick() {
     const Payload payload = game_.requests.briefly_from_user().add("t", state_.turn_id);
-    if (co_await ask(request::check_trick_start, payload)) {
+    if (co_await ask(request::check_trick_start, carrying(payload))) {
         state_.wait_running = false;
         state_.release_first_trick = true;
     }

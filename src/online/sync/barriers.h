@@ -3,7 +3,7 @@
 #pragma once
 
 #include "online/table_part.h"
-#include "online/wire/request_table.h"
+#include "online/wire/requests.h"
 
 namespace meldhaven::online {
 
@@ -26,9 +26,9 @@ private:
     /// Starts a check every polling interval until `passed` is set. Only one such loop runs at a time.
     Routine ask_until(const bool& passed, Check check, Seconds first_wait = 0s);
     /// The reply if it says that all four are ready.
-    Task<std::optional<Reply>> ask(const RequestRule& rule, Payload payload);
+    Task<std::optional<Reply>> ask(const RequestRule& rule, Errand errand);
     void pass(bool& passed, const Reply& reply);
-    Payload parity_check() const;
+    Errand parity_check() const;
 
     Routine Check_Ready_Bid();
     Routine Check_Ready_Hand();

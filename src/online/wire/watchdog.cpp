@@ -110,7 +110,6 @@ void Watchdog::show_error(const QString& message) {
 
 void Watchdog::Send_Game_Dump(const QString& cause) {
     const QString notes = u"V%1 %2"_s.arg(Common::Get_Version(), cause);
-    log(u"Game dump: "_s + notes);
     const auto dump_of = [&](QStringView trail) {
         return game_.requests.from_user().add("log", trail).add("notes", notes);
     };
@@ -124,6 +123,7 @@ void Watchdog::Send_Game_Dump(const QString& cause) {
     for (qsizetype excess = 0; !trail.isEmpty() && (excess = excess_of(trail)) > 0;) {
         trail = trail.mid(std::max<qsizetype>(1, excess / 4 * 3));
     }
+    log(web().signed_url(request::game_dump.endpoint.toString(), dump_of(trail)));
     game_.requests.send_once(request::game_dump, dump_of(trail));
 }
 
