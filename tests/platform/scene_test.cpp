@@ -50,6 +50,19 @@ TEST(Scenes, ContentWiderThanTheWindowIsScaledToFit) {
     EXPECT_THAT(screen.controller().aspects, ElementsAre(540.0 / 960, 500.0 / 1080));
 }
 
+TEST(Scenes, APlateStretchedOneWayIsPaintedOverItsWholeArea) {
+    InlineScene screen(R"(
+        Plate {
+            name: "Slab"; width: 400; height: 300; radius: 0; color: "red"
+            transform: Scale { xScale: 0.5 }
+        })");
+    const QRectF area = rect_of(screen.app.object("Slab"));
+    const QImage shot = screen.app.shot();
+    for (const QPointF corner : {area.topLeft() + QPointF(3, 3), area.bottomRight() - QPointF(3, 3)}) {
+        EXPECT_EQ(shot.pixelColor(corner.toPoint()), QColor(Qt::red)) << corner.x() << ", " << corner.y();
+    }
+}
+
 TEST(Scenes, AWrongNameFailsLoudly) {
     InlineScene screen(boxes);
     EXPECT_THROW(screen.controller().find("Floor/Chip"), SceneError);

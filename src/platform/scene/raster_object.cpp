@@ -24,6 +24,11 @@ QLineF unit_in_window(const QQuickItem& item) {
     return {item.mapToScene({0, 0}), item.mapToScene({1, 0})};
 }
 
+/// How long one of the item's units is in the window across and down; a stretch can make them differ.
+QSizeF unit_size_in_window(const QQuickItem& item) {
+    return {unit_in_window(item).length(), QLineF(item.mapToScene({0, 0}), item.mapToScene({0, 1})).length()};
+}
+
 bool is_slanted(const QQuickItem& item) {
     return !qFuzzyIsNull(unit_in_window(item).dy());
 }
@@ -81,8 +86,9 @@ void RasterObject::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSize RasterObject::pixel_size(double growth) const {
-    const double pixels_per_unit = unit_in_window(*this).length() * stage()->effectiveDevicePixelRatio();
-    QSize pixels = (painted_rect().size() * pixels_per_unit * growth).toSize();
+    const QSizeF unit = unit_size_in_window(*this) * stage()->effectiveDevicePixelRatio() * growth;
+    const QSizeF area = painted_rect().size();
+    QSize pixels = QSizeF(area.width() * unit.width(), area.height() * unit.height()).toSize();
     if (pixels.width() > longest_side || pixels.height() > longest_side) {
         pixels.scale(longest_side, longest_side, Qt::KeepAspectRatio);
     }
