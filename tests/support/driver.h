@@ -67,7 +67,7 @@ public:
     /// The name of the picture that a Picture or an Avatar shows.
     QString picture(const QString& path);
 
-    /// Controls beyond the window and texts cut short, as the window is now.
+    /// Controls beyond the window, texts cut short and pictures drawn off their areas, as the window is now.
     QStringList layout_faults();
     /// The same in the narrow, the square and the wide window. The window gets its size back.
     QStringList layout_faults_in_all_windows();

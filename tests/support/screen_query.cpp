@@ -155,6 +155,9 @@ QStringList layout_faults(QQuickItem& root) {
         if (matters && !scrolls(item) && !item.size().isEmpty() && !window.contains(rect_of(item))) {
             faults.append(u"%1 reaches beyond the window"_s.arg(path_of(*widget)));
         }
+        if (const auto* raster = qobject_cast<RasterObject*>(&item); raster && raster->drawing_error() > 2) {
+            faults.append(u"%1 is drawn off its area"_s.arg(path_of(*raster)));
+        }
         if (item.inherits("QQuickText") && item.property("truncated").toBool()) {
             faults.append(
                 u"%1 cuts \"%2\" short"_s.arg(path_of(*owner_of(&item)), item.property("text").toString()));

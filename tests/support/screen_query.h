@@ -31,7 +31,8 @@ std::optional<QPointF> uncovered_point(SceneObject& object);
 /// Finishes the layout of rows, columns and lists, which otherwise waits for the next frame.
 void finish_layout(QQuickItem& root);
 
-/// What a player would wince at: controls that reach beyond the window and texts that are cut short.
+/// What a player would wince at: controls that reach beyond the window, texts that are cut short and
+/// surfaces or pictures that are drawn smaller, larger or elsewhere than they are laid out.
 QStringList layout_faults(QQuickItem& root);
 
 } // namespace meldhaven

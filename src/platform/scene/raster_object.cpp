@@ -95,6 +95,17 @@ QSize RasterObject::pixel_size(double growth) const {
     return pixels;
 }
 
+double RasterObject::drawing_error() const {
+    const QSize pixels = stage() ? pixel_size() : QSize();
+    if (pixels.isEmpty()) {
+        return 0;
+    }
+    const QRectF meant = mapRectToScene(painted_rect());
+    const QRectF drawn = mapRectToScene(on_whole_pixels(*this, painted_rect(), pixels));
+    return std::max({std::abs(drawn.left() - meant.left()), std::abs(drawn.right() - meant.right()),
+                     std::abs(drawn.top() - meant.top()), std::abs(drawn.bottom() - meant.bottom())});
+}
+
 void RasterObject::updatePolish() {
     if (!isVisible() || !stage()) {
         return;

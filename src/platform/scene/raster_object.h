@@ -17,6 +17,10 @@ class RasterObject : public meldhaven::SceneObject {
 public:
     explicit RasterObject(QQuickItem* parent = nullptr);
 
+    /// How far, in the window's units, the image as it would be drawn now strays from the area that it is
+    /// meant to cover. Drawing on whole pixels alone moves an edge by less than a pixel.
+    double drawing_error() const;
+
 protected:
     /// The rectangle that the image covers, in the object's own coordinates.
     virtual QRectF painted_rect() const { return boundingRect(); }
