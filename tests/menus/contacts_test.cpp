@@ -175,6 +175,18 @@ TEST_F(ContactsTest, FullListsTakeNobodyMore) {
     EXPECT_EQ(take_error(), "Maximum blocked count exceeded...");
 }
 
+TEST_F(ContactsTest, TheWidestNameFitsEveryList) {
+    const QString widest = record(20, "WWWWWWWWWWWW", "<p>1</p>");
+    open_with(widest, widest);
+    search(widest);
+    expect_sound_layout();
+    app.tap("close_search");
+    for (const char* tab : {"FriendsToggle", "BlockedToggle"}) {
+        app.tap(tab);
+        expect_sound_layout();
+    }
+}
+
 TEST_F(ContactsTest, APlayersRecordLeadsToTheirPage) {
     open_with(record(20, "Bob"), record(45, "ab c/?é"));
     app.tap("FriendRow_20/Player");

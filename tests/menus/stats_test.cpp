@@ -86,6 +86,12 @@ TEST_F(StatsScreen, AGuestSeesTheOfflineCounts) {
     EXPECT_EQ(app.network.sent.size(), 1U) << "only the leaders are asked for";
 }
 
+TEST_F(StatsScreen, TheWidestNameFitsBesideTheLink) {
+    app.prefs.set_string("player_name", "WWWWWWWWWWWW");
+    open();
+    EXPECT_THAT(app.layout_faults_in_all_windows(), IsEmpty());
+}
+
 TEST_F(StatsScreen, WhatNeedsAnAccountLeadsToTheLogIn) {
     for (const char* control : {"OnlineToggle", "link_click"}) {
         open();

@@ -162,6 +162,29 @@ TEST_F(TableScreen, OnlyALoggedMeldWithCardsOffersItsDetailAndEachOpeningShowsIt
     }
 }
 
+TEST_F(TableScreen, TheLogOpensOnTheWholeOfItsLastRow) {
+    // The taller rows with cards come last, as the melds do after the auction.
+    const Cards& single = deck(false);
+    SavedGame game = game_at(Phase::tricks);
+    for (int entry = 0; entry < 24; ++entry) {
+        const bool melds = entry >= 20;
+        game.gamelog.push_back({.user_id = entry % 4 + 1,
+                                .log_text = melds ? u"Quenby has 4 meld points."_s : u"Fenrick passed."_s,
+                                .cards = melds ? Cards(single.begin(), single.begin() + 4) : Cards()});
+    }
+    resume(game);
+    for (const int width : {432, 540, 960, 1706}) {
+        SCOPED_TRACE(width);
+        app.resize({width, 960});
+        app.tap("GameLogButton");
+        QList<SceneObject*> rows = app.objects("GameLogInfoRow");
+        const SceneObject& last = **std::ranges::max_element(
+            rows, {}, [](const SceneObject* row) { return rect_of(*row).bottom(); });
+        EXPECT_NEAR(rect_on_screen(last).height(), rect_of(last).height(), 0.5);
+        app.back();
+    }
+}
+
 TEST_F(TableScreen, AFifthPickReplacesTheOldestAndPicksSurviveAResize) {
     resume(game_at(Phase::auction_won, LocalSeat::partner));
     const QList<Card*> hand = hand_on_screen();

@@ -28,6 +28,8 @@ Page {
             name: "PlayerName"
             anchors { left: user.right; right: link.left; margins: 14; verticalCenter: user.verticalCenter }
             fontSize: Theme.large
+            // Room for all twelve letters of a name beside the link on a narrow screen.
+            smallest: 0.5
             align: Text.AlignLeft
             bold: true
         }

@@ -107,6 +107,8 @@ SceneObject {
             fontSize: Theme.large
             color: panel.lit ? Theme.ink : Theme.cream
             bold: true
+            // A long name gives way before the bid or the pass that follows it.
+            elide: Text.ElideMiddle
             transform: Scale { origin.x: playerName.width / 2; xScale: panel.nameSqueeze }
         }
 

@@ -12,6 +12,9 @@ Widget {
     property bool wrap: false
     // Shrinks a wrapped text until it fits the label's own height.
     property bool fit: false
+    // How far a text may shrink before it is cut.
+    property real smallest: 0.66
+    property alias elide: glyphs.elide
 
     implicitWidth: glyphs.implicitWidth
     implicitHeight: fit ? 0 : glyphs.implicitHeight
@@ -31,7 +34,7 @@ Widget {
         font.weight: label.bold || label.display ? Font.Bold : Font.Normal
         font.hintingPreference: Font.PreferNoHinting
         fontSizeMode: label.fit ? Text.Fit : label.wrap ? Text.FixedSize : Text.HorizontalFit
-        minimumPixelSize: Math.round(label.fontSize * 0.66)
+        minimumPixelSize: Math.round(label.fontSize * label.smallest)
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
         lineHeight: label.wrap ? 1.2 : 1
         elide: label.wrap && !label.fit ? Text.ElideNone : Text.ElideRight

@@ -12,7 +12,11 @@ RowList {
     onTopWanted: view.positionViewAtBeginning()
     onBottomWanted: {
         view.forceLayout();
-        view.positionViewAtEnd();
+        // The rows that come into view correct the list's guess at its own length, which can leave
+        // the last row short of the bottom; another go then lands on the true end.
+        for (let tries = 0; tries < 3 && !view.atYEnd; ++tries) {
+            view.positionViewAtEnd();
+        }
     }
 
     children: [

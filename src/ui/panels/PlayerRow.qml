@@ -57,6 +57,8 @@ Tile {
                 width: parent.width
                 text: tile.row.name
                 fontSize: Theme.large
+                // Names run to twelve letters, and the row's buttons leave them little room.
+                smallest: 0.5
                 align: Text.AlignLeft
                 bold: true
             }
