@@ -24,5 +24,20 @@ TEST(Pictures, OnePaintedAheadIsPickedUpOnlyAtItsOwnSize) {
     EXPECT_EQ(paintings, 2);
 }
 
+TEST(Pictures, ThosePaintedTogetherArePaintedOnceAndKeptOnlyUntilForgotten) {
+    paintings = 0;
+    Pictures pictures({.paint = paint_and_count});
+    pictures.paint_together({{"card", {10, 14}}, {"back", {10, 14}}, {"card", {10, 14}}, {"card", {20, 28}}});
+    EXPECT_EQ(paintings, 3);
+    for (const auto& [name, pixels] :
+         {std::pair{"card", QSize(10, 14)}, {"back", {10, 14}}, {"card", {20, 28}}}) {
+        EXPECT_EQ(pictures.paint(name, pixels).size(), pixels);
+    }
+    EXPECT_EQ(paintings, 3);
+    pictures.forget_fresh();
+    pictures.paint("card", {10, 14});
+    EXPECT_EQ(paintings, 4);
+}
+
 } // namespace
 } // namespace meldhaven

@@ -76,6 +76,17 @@ QImage Picture::paint(Pictures& pictures, QSize pixels) const {
     });
 }
 
+std::optional<std::pair<QString, QSize>> Picture::wanted_picture() const {
+    if (source_.isEmpty()) {
+        return std::nullopt;
+    }
+    const QSize pixels = pixel_size();
+    if (pixels.isEmpty() || stage()->pictures().is_cached(cache_key(source_, pixels))) {
+        return std::nullopt;
+    }
+    return std::pair{source_, pixels};
+}
+
 void Picture::tint_and_cut(QImage& image) const {
     const QRectF whole = image.rect();
     QPainter painter(&image);

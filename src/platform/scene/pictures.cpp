@@ -5,12 +5,23 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 namespace meldhaven {
 namespace {
 
 constexpr qsizetype image_cache_bytes = qsizetype{20} * 1024 * 1024;
+
+// Each painter keeps its own parsed shapes, so a few are enough.
+constexpr int most_painters = 3;
+
+QString fresh_key(const QString& name, QSize pixels) {
+    return name + QString::asprintf(" %dx%d", pixels.width(), pixels.height());
+}
 
 } // namespace
 
@@ -19,13 +30,20 @@ struct Pictures::Job {
     std::future<QImage> image;
 };
 
-Pictures::Pictures(Artist artist) : artist_(artist), images_(image_cache_bytes) {}
+Pictures::Pictures(Artist artist) : artist_(artist), images_(image_cache_bytes) {
+    painters_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, most_painters));
+    // A painter that ended would take its parsed shapes with it.
+    painters_.setExpiryTimeout(-1);
+}
 
 QImage Pictures::paint(const QString& name, QSize pixels) {
     if (const auto photo = photos_.constFind(name); photo != photos_.cend()) {
         return decode_picture(*photo)
             .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    if (const auto fresh = fresh_.constFind(fresh_key(name, pixels)); fresh != fresh_.cend()) {
+        return *fresh;
     }
     if (const auto job = ahead_.value(name); job && job->pixels == pixels) {
         ahead_.remove(name);
@@ -36,7 +54,58 @@ QImage Pictures::paint(const QString& name, QSize pixels) {
 
 void Pictures::paint_ahead(const QString& name, QSize pixels) {
     if (auto& job = ahead_[name]; !job || job->pixels != pixels) {
-        job = std::make_shared<Job>(pixels, std::async(std::launch::async, artist_.paint, name, pixels));
+        auto promise = std::make_shared<std::promise<QImage>>();
+        job = std::make_shared<Job>(pixels, promise->get_future());
+        painters_.start(
+            [promise, paint = artist_.paint, name, pixels] { promise->set_value(paint(name, pixels)); });
+    }
+}
+
+void Pictures::paint_together(const std::vector<std::pair<QString, QSize>>& wanted) {
+    std::vector<std::pair<QString, QSize>> jobs;
+    for (const auto& [name, pixels] : wanted) {
+        const auto ahead = ahead_.value(name);
+        if (!photos_.contains(name) && !(ahead && ahead->pixels == pixels) &&
+            !fresh_.contains(fresh_key(name, pixels)) &&
+            std::ranges::count(jobs, std::pair{name, pixels}) == 0) {
+            jobs.emplace_back(name, pixels);
+        }
+    }
+    if (jobs.size() < 2) {
+        return;
+    }
+    // A helper may start only after this thread has painted them all, so it holds what it works on.
+    struct Batch {
+        std::vector<std::pair<QString, QSize>> jobs;
+        std::vector<QImage> images;
+        std::atomic<size_t> next = 0;
+        size_t done = 0;
+        std::mutex lock;
+        std::condition_variable all_done;
+    };
+    auto batch = std::make_shared<Batch>();
+    batch->jobs = jobs;
+    batch->images.resize(jobs.size());
+    const auto paint_some = [paint = artist_.paint](Batch& work) {
+        for (size_t job = work.next++; job < work.jobs.size(); job = work.next++) {
+            QImage image = paint(work.jobs[job].first, work.jobs[job].second);
+            const std::scoped_lock lock(work.lock);
+            work.images[job] = std::move(image);
+            if (++work.done == work.jobs.size()) {
+                work.all_done.notify_all();
+            }
+        }
+    };
+    const int helpers = std::min(painters_.maxThreadCount(), static_cast<int>(jobs.size()) - 1);
+    for (int helper = 0; helper < helpers; ++helper) {
+        painters_.start([batch, paint_some] { paint_some(*batch); });
+    }
+    // This thread paints too.
+    paint_some(*batch);
+    std::unique_lock lock(batch->lock);
+    batch->all_done.wait(lock, [&] { return batch->done == jobs.size(); });
+    for (size_t job = 0; job < jobs.size(); ++job) {
+        fresh_.insert(fresh_key(jobs[job].first, jobs[job].second), batch->images[job]);
     }
 }
 

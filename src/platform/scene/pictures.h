@@ -4,6 +4,7 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,10 @@ public:
     QImage paint(const QString& name, QSize pixels);
     /// Starts on one of the artist's pictures in another thread, for `paint` to pick up.
     void paint_ahead(const QString& name, QSize pixels);
+    /// Paints these of the artist's pictures side by side in several threads, and keeps them for `paint`
+    /// until `forget_fresh`.
+    void paint_together(const std::vector<std::pair<QString, QSize>>& wanted);
+    void forget_fresh() { fresh_.clear(); }
     QSizeF natural_size(const QString& name) const { return artist_.natural_size(name); }
 
     /// Keeps an encoded photograph under a name until the scene is left.
@@ -50,6 +55,9 @@ private:
     QHash<QString, QByteArray> photos_;
     QCache<QString, QImage> images_;
     QHash<qint64, std::weak_ptr<QSGTexture>> textures_;
+    QHash<QString, QImage> fresh_;
+    // Last, so that it is ended first and no painter outlives what it works on.
+    QThreadPool painters_;
 };
 
 } // namespace meldhaven

@@ -62,7 +62,15 @@ RasterObject::RasterObject(QQuickItem* parent) : SceneObject(parent) {
 void RasterObject::repaint() {
     if (isVisible()) {
         polish();
+        if (stage() && !std::exchange(queued_, true)) {
+            stage()->queue_painting(this);
+        }
     }
+}
+
+std::optional<std::pair<QString, QSize>> RasterObject::take_wanted_picture() {
+    queued_ = false;
+    return isVisible() && stage() ? wanted_picture() : std::nullopt;
 }
 
 void RasterObject::itemChange(ItemChange change, const ItemChangeData& data) {

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 namespace meldhaven {
 
 class Pictures;
@@ -17,10 +19,16 @@ class RasterObject : public meldhaven::SceneObject {
 public:
     explicit RasterObject(QQuickItem* parent = nullptr);
 
+    /// The artist's picture and size that the next repaint will need, unless it is at hand already. Ends
+    /// the object's place in the stage's queue.
+    std::optional<std::pair<QString, QSize>> take_wanted_picture();
+
 protected:
     /// The rectangle that the image covers, in the object's own coordinates.
     virtual QRectF painted_rect() const { return boundingRect(); }
     virtual QImage paint(Pictures& pictures, QSize pixels) const = 0;
+    /// For objects whose image is one of the artist's pictures, which can be painted in another thread.
+    virtual std::optional<std::pair<QString, QSize>> wanted_picture() const { return std::nullopt; }
     /// The size that the image has once the object has grown by this factor. It must be on a stage.
     QSize pixel_size(double growth = 1) const;
 
@@ -35,6 +43,7 @@ private:
 
     QImage image_;
     QRectF image_rect_;
+    bool queued_ = false;
 };
 
 } // namespace meldhaven

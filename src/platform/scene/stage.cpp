@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "platform/scene/controller.h"
+#include "platform/scene/raster_object.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -138,6 +139,13 @@ void Stage::call_handler(const QString& handler, const QVariant& argument) {
 }
 
 bool Stage::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        // The frame polishes the objects one by one, so their pictures are painted side by side first.
+        paint_queued();
+        const bool handled = QQuickWindow::event(event);
+        pictures_.forget_fresh();
+        return handled;
+    }
     if (event->type() == QEvent::KeyPress && is_back_key(*static_cast<QKeyEvent*>(event))) {
         if (takes_input() && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
             tell(&Controller::on_back_key);
@@ -148,6 +156,22 @@ bool Stage::event(QEvent* event) {
         touched(static_cast<QPointerEvent*>(event)->point(0).position());
     }
     return QQuickWindow::event(event);
+}
+
+void Stage::queue_painting(RasterObject* object) {
+    to_paint_.emplace_back(object);
+}
+
+void Stage::paint_queued() {
+    std::vector<std::pair<QString, QSize>> wanted;
+    for (const QPointer<RasterObject>& object : std::exchange(to_paint_, {})) {
+        if (object) {
+            if (auto picture = object->take_wanted_picture()) {
+                wanted.push_back(*std::move(picture));
+            }
+        }
+    }
+    pictures_.paint_together(wanted);
 }
 
 void Stage::touched(QPointF position) {

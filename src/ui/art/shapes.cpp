@@ -13,17 +13,19 @@ using namespace Qt::StringLiterals;
 namespace meldhaven::art {
 namespace {
 
-// Every thread shares the parsed shapes, which change while they are drawn.
+// The sheets are read once and shared by every thread.
 std::mutex sheets_in_use;
 
 const Sheet& sheet_named(const char* name) {
+    const std::scoped_lock lock(sheets_in_use);
     static std::map<std::string, Sheet> sheets;
     return sheets.try_emplace(name, name).first->second;
 }
 
-// Qt fixes colours while it parses, so a shape is parsed once for each tint.
+// Qt fixes colours while it parses, so a shape is parsed once for each tint. A parsed shape changes while it
+// is drawn, so each thread that paints keeps its own.
 QSvgRenderer& renderer_of(const Shape& shape) {
-    static std::map<std::tuple<std::string, QString, QRgb>, QSvgRenderer> parsed;
+    thread_local std::map<std::tuple<std::string, QString, QRgb>, QSvgRenderer> parsed;
     const auto [entry, is_new] = parsed.try_emplace({shape.sheet, shape.id, shape.tint});
     if (is_new) {
         QString document = sheet_named(shape.sheet).document_of(shape.id);
@@ -35,7 +37,6 @@ QSvgRenderer& renderer_of(const Shape& shape) {
 } // namespace
 
 void draw(QPainter& painter, const Shape& shape) {
-    const std::scoped_lock lock(sheets_in_use);
     QSvgRenderer& renderer = renderer_of(shape);
     if (!renderer.elementExists(shape.id))
         qWarning("The sheet %s has no shape %s", shape.sheet, qPrintable(shape.id));
@@ -52,7 +53,6 @@ void place(QPainter& painter, const Shape& shape, QPointF origin, qreal scale, q
 }
 
 QStringList shape_ids(const char* sheet) {
-    const std::scoped_lock lock(sheets_in_use);
     return sheet_named(sheet).shape_ids();
 }
 
