@@ -162,6 +162,13 @@ void Stage::queue_painting(RasterObject* object) {
     to_paint_.emplace_back(object);
 }
 
+void Stage::exposeEvent(QExposeEvent* event) {
+    // The first frame of all is made here.
+    paint_queued();
+    QQuickWindow::exposeEvent(event);
+    pictures_.forget_fresh();
+}
+
 void Stage::paint_queued() {
     std::vector<std::pair<QString, QSize>> wanted;
     for (const QPointer<RasterObject>& object : std::exchange(to_paint_, {})) {
