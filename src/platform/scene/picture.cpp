@@ -76,15 +76,11 @@ QImage Picture::paint(Pictures& pictures, QSize pixels) const {
     });
 }
 
-std::optional<std::pair<QString, QSize>> Picture::wanted_picture() const {
-    if (source_.isEmpty()) {
+std::optional<PaintJob> Picture::painting_job(Pictures& pictures, QSize pixels) const {
+    if (source_.isEmpty() || pictures.is_cached(cache_key(source_, pixels))) {
         return std::nullopt;
     }
-    const QSize pixels = pixel_size();
-    if (pixels.isEmpty() || stage()->pictures().is_cached(cache_key(source_, pixels))) {
-        return std::nullopt;
-    }
-    return std::pair{source_, pixels};
+    return pictures.artist_job(source_, pixels);
 }
 
 void Picture::tint_and_cut(QImage& image) const {

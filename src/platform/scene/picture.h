@@ -35,7 +35,7 @@ Q_SIGNALS:
 protected:
     QRectF painted_rect() const override;
     QImage paint(Pictures& pictures, QSize pixels) const override;
-    std::optional<std::pair<QString, QSize>> wanted_picture() const override;
+    std::optional<PaintJob> painting_job(Pictures& pictures, QSize pixels) const override;
 
 private:
     QString cache_key(const QString& source, QSize pixels) const;

@@ -61,22 +61,28 @@ void Pictures::paint_ahead(const QString& name, QSize pixels) {
     }
 }
 
-void Pictures::paint_together(const std::vector<std::pair<QString, QSize>>& wanted) {
-    std::vector<std::pair<QString, QSize>> jobs;
-    for (const auto& [name, pixels] : wanted) {
-        const auto ahead = ahead_.value(name);
-        if (!photos_.contains(name) && !(ahead && ahead->pixels == pixels) &&
-            !fresh_.contains(fresh_key(name, pixels)) &&
-            std::ranges::count(jobs, std::pair{name, pixels}) == 0) {
-            jobs.emplace_back(name, pixels);
-        }
+std::optional<PaintJob> Pictures::artist_job(const QString& name, QSize pixels) const {
+    const auto ahead = ahead_.value(name);
+    if (photos_.contains(name) || (ahead && ahead->pixels == pixels)) {
+        return std::nullopt;
+    }
+    return PaintJob{fresh_key(name, pixels),
+                    [paint = artist_.paint, name, pixels] { return paint(name, pixels); }};
+}
+
+void Pictures::paint_together(std::vector<PaintJob> jobs) {
+    std::erase_if(jobs, [&](const PaintJob& job) { return fresh_.contains(job.key); });
+    for (auto job = jobs.begin(); job != jobs.end(); ++job) {
+        jobs.erase(std::remove_if(std::next(job), jobs.end(),
+                                  [&](const PaintJob& other) { return other.key == job->key; }),
+                   jobs.end());
     }
     if (jobs.size() < 2) {
         return;
     }
     // A helper may start only after this thread has painted them all, so it holds what it works on.
     struct Batch {
-        std::vector<std::pair<QString, QSize>> jobs;
+        std::vector<PaintJob> jobs;
         std::vector<QImage> images;
         std::atomic<size_t> next = 0;
         size_t done = 0;
@@ -84,11 +90,11 @@ void Pictures::paint_together(const std::vector<std::pair<QString, QSize>>& want
         std::condition_variable all_done;
     };
     auto batch = std::make_shared<Batch>();
-    batch->jobs = jobs;
-    batch->images.resize(jobs.size());
-    const auto paint_some = [paint = artist_.paint](Batch& work) {
+    batch->jobs = std::move(jobs);
+    batch->images.resize(batch->jobs.size());
+    const auto paint_some = [](Batch& work) {
         for (size_t job = work.next++; job < work.jobs.size(); job = work.next++) {
-            QImage image = paint(work.jobs[job].first, work.jobs[job].second);
+            QImage image = work.jobs[job].paint();
             const std::scoped_lock lock(work.lock);
             work.images[job] = std::move(image);
             if (++work.done == work.jobs.size()) {
@@ -96,16 +102,16 @@ void Pictures::paint_together(const std::vector<std::pair<QString, QSize>>& want
             }
         }
     };
-    const int helpers = std::min(painters_.maxThreadCount(), static_cast<int>(jobs.size()) - 1);
+    const int helpers = std::min(painters_.maxThreadCount(), static_cast<int>(batch->jobs.size()) - 1);
     for (int helper = 0; helper < helpers; ++helper) {
         painters_.start([batch, paint_some] { paint_some(*batch); });
     }
     // This thread paints too.
     paint_some(*batch);
     std::unique_lock lock(batch->lock);
-    batch->all_done.wait(lock, [&] { return batch->done == jobs.size(); });
-    for (size_t job = 0; job < jobs.size(); ++job) {
-        fresh_.insert(fresh_key(jobs[job].first, jobs[job].second), batch->images[job]);
+    batch->all_done.wait(lock, [&] { return batch->done == batch->jobs.size(); });
+    for (size_t job = 0; job < batch->jobs.size(); ++job) {
+        fresh_.insert(batch->jobs[job].key, batch->images[job]);
     }
 }
 
@@ -126,7 +132,7 @@ QImage Pictures::cached(const QString& key, const std::function<QImage()>& make)
     if (const QImage* known = images_.object(key)) {
         return *known;
     }
-    QImage image = make();
+    QImage image = fresh_.contains(key) ? fresh_.value(key) : make();
     images_.insert(key, new QImage(image), image.sizeInBytes() + 1);
     return image;
 }

@@ -68,9 +68,13 @@ void RasterObject::repaint() {
     }
 }
 
-std::optional<std::pair<QString, QSize>> RasterObject::take_wanted_picture() {
+std::optional<PaintJob> RasterObject::take_painting_job() {
     queued_ = false;
-    return isVisible() && stage() ? wanted_picture() : std::nullopt;
+    if (!isVisible() || !stage()) {
+        return std::nullopt;
+    }
+    const QSize pixels = pixel_size();
+    return pixels.isEmpty() ? std::nullopt : painting_job(stage()->pictures(), pixels);
 }
 
 void RasterObject::itemChange(ItemChange change, const ItemChangeData& data) {

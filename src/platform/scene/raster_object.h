@@ -2,6 +2,7 @@
 // keeps it sharp on any screen, and the same under every renderer.
 #pragma once
 
+#include "platform/scene/pictures.h"
 #include "platform/scene/scene_object.h"
 
 #include <QImage>
@@ -19,16 +20,16 @@ class RasterObject : public meldhaven::SceneObject {
 public:
     explicit RasterObject(QQuickItem* parent = nullptr);
 
-    /// The artist's picture and size that the next repaint will need, unless it is at hand already. Ends
-    /// the object's place in the stage's queue.
-    std::optional<std::pair<QString, QSize>> take_wanted_picture();
+    /// What the next repaint will paint, unless it is at hand already. Ends the object's place in the stage's
+    /// queue.
+    std::optional<PaintJob> take_painting_job();
 
 protected:
     /// The rectangle that the image covers, in the object's own coordinates.
     virtual QRectF painted_rect() const { return boundingRect(); }
     virtual QImage paint(Pictures& pictures, QSize pixels) const = 0;
-    /// For objects whose image is one of the artist's pictures, which can be painted in another thread.
-    virtual std::optional<std::pair<QString, QSize>> wanted_picture() const { return std::nullopt; }
+    /// For an object whose image can be painted in another thread: how, if it is not cached.
+    virtual std::optional<PaintJob> painting_job(Pictures&, QSize) const { return std::nullopt; }
     /// The size that the image has once the object has grown by this factor. It must be on a stage.
     QSize pixel_size(double growth = 1) const;
 

@@ -170,15 +170,15 @@ void Stage::exposeEvent(QExposeEvent* event) {
 }
 
 void Stage::paint_queued() {
-    std::vector<std::pair<QString, QSize>> wanted;
+    std::vector<PaintJob> jobs;
     for (const QPointer<RasterObject>& object : std::exchange(to_paint_, {})) {
         if (object) {
-            if (auto picture = object->take_wanted_picture()) {
-                wanted.push_back(*std::move(picture));
+            if (auto job = object->take_painting_job()) {
+                jobs.push_back(*std::move(job));
             }
         }
     }
-    pictures_.paint_together(wanted);
+    pictures_.paint_together(std::move(jobs));
 }
 
 void Stage::touched(QPointF position) {
