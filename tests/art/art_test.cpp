@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <future>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +77,23 @@ TEST_F(Art, EveryNamePaintsSomethingAtTheSizeAsked) {
         EXPECT_EQ(natural_size(name).isEmpty(), name.startsWith(u"table/") || name == u"backdrop");
     }
     EXPECT_EQ(names().removeDuplicates(), 0);
+}
+
+TEST_F(Art, ThreadsThatPaintAtOnceGiveTheSamePixelsAsOne) {
+    constexpr int threads = 4;
+    const QSize size(45, 63);
+    const auto paint_all = [&] {
+        std::vector<QImage> images;
+        for (const QString& name : names())
+            images.push_back(paint(name, size));
+        return images;
+    };
+    std::vector<std::future<std::vector<QImage>>> others;
+    for (int thread = 0; thread < threads; ++thread)
+        others.push_back(std::async(std::launch::async, paint_all));
+    const std::vector<QImage> here = paint_all();
+    for (auto& other : others)
+        EXPECT_TRUE(other.get() == here);
 }
 
 TEST_F(Art, UnknownNamesAndEmptySizesGiveNoPicture) {

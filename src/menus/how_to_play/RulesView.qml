@@ -10,7 +10,7 @@ SceneObject {
     visible: false
     onVisibleChanged: {
         if (visible && !rules.item)
-            rules.setSource("RulesText.qml", { wide: view.wide });
+            rules.setSource("RulesText.qml", { wide: view.wide, width: view.width, height: view.height });
     }
 
     Loader { id: rules; anchors.fill: parent }

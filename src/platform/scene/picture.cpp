@@ -76,6 +76,13 @@ QImage Picture::paint(Pictures& pictures, QSize pixels) const {
     });
 }
 
+std::optional<PaintJob> Picture::painting_job(Pictures& pictures, QSize pixels) const {
+    if (source_.isEmpty() || pictures.is_cached(cache_key(source_, pixels))) {
+        return std::nullopt;
+    }
+    return pictures.artist_job(source_, pixels);
+}
+
 void Picture::tint_and_cut(QImage& image) const {
     const QRectF whole = image.rect();
     QPainter painter(&image);

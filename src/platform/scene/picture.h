@@ -35,6 +35,7 @@ Q_SIGNALS:
 protected:
     QRectF painted_rect() const override;
     QImage paint(Pictures& pictures, QSize pixels) const override;
+    std::optional<PaintJob> painting_job(Pictures& pictures, QSize pixels) const override;
 
 private:
     QString cache_key(const QString& source, QSize pixels) const;

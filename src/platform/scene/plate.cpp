@@ -22,51 +22,88 @@ QRectF Plate::painted_rect() const {
     return boundingRect().adjusted(-margin, -margin, margin, margin + shadow_ / 2);
 }
 
+/// What a plate's image is made from, apart from the plate, so that another thread can paint it.
+struct Plate::Look {
+    QRectF body;
+    QRectF area;
+    QColor color;
+    double sheen;
+    QColor edge_color;
+    double edge_width;
+    double corner;
+    double shadow;
+
+    QImage paint(QSize pixels) const;
+    void paint_shadow(QPainter& painter) const;
+    void paint_body(QPainter& painter) const;
+};
+
+Plate::Look Plate::look() const {
+    return {.body = boundingRect(),
+            .area = painted_rect(),
+            .color = color_,
+            .sheen = sheen_,
+            .edge_color = edge_color_,
+            .edge_width = edge_width_,
+            .corner = std::min({radius_, width() / 2, height() / 2}),
+            .shadow = shadow_};
+}
+
+QString Plate::cache_key(QSize pixels) const {
+    return QString::asprintf("plate %dx%d %g %g %x %g %x %g %g %g", pixels.width(), pixels.height(), width(),
+                             height(), color_.rgba(), sheen_, edge_color_.rgba(), edge_width_, radius_,
+                             shadow_);
+}
+
 QImage Plate::paint(Pictures& pictures, QSize pixels) const {
     if (size().isEmpty()) {
         return {};
     }
-    const QString key =
-        QString::asprintf("plate %dx%d %g %g %x %g %x %g %g %g", pixels.width(), pixels.height(), width(),
-                          height(), color_.rgba(), sheen_, edge_color_.rgba(), edge_width_, radius_, shadow_);
-    return pictures.cached(key, [&] {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        const QRectF area = painted_rect();
-        painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
-        painter.translate(-area.topLeft());
-        paint_shadow(painter);
-        paint_body(painter);
-        return image;
-    });
+    return pictures.cached(cache_key(pixels), [&] { return look().paint(pixels); });
 }
 
-void Plate::paint_shadow(QPainter& painter) const {
+std::optional<PaintJob> Plate::painting_job(Pictures& pictures, QSize pixels) const {
+    const QString key = cache_key(pixels);
+    if (size().isEmpty() || pictures.is_cached(key)) {
+        return std::nullopt;
+    }
+    return PaintJob{key, [look = look(), pixels] { return look.paint(pixels); }};
+}
+
+QImage Plate::Look::paint(QSize pixels) const {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+    painter.translate(-area.topLeft());
+    paint_shadow(painter);
+    paint_body(painter);
+    return image;
+}
+
+void Plate::Look::paint_shadow(QPainter& painter) const {
     painter.setBrush(QColor(0, 0, 0, shadow_layer_alpha));
-    for (int layer = 1; shadow_ > 0 && layer <= shadow_layers; ++layer) {
-        const double reach = shadow_ * layer / shadow_layers;
-        painter.drawRoundedRect(
-            boundingRect().adjusted(-reach, -reach, reach, reach).translated(0, shadow_ / 2),
-            corner() + reach, corner() + reach);
+    for (int layer = 1; shadow > 0 && layer <= shadow_layers; ++layer) {
+        const double reach = shadow * layer / shadow_layers;
+        painter.drawRoundedRect(body.adjusted(-reach, -reach, reach, reach).translated(0, shadow / 2),
+                                corner + reach, corner + reach);
     }
 }
 
-void Plate::paint_body(QPainter& painter) const {
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, color_.lighter(100 + qRound(sheen_ * 50)));
-    gradient.setColorAt(1, color_.darker(100 + qRound(sheen_ * 50)));
-    painter.setBrush(sheen_ > 0 ? QBrush(gradient) : QBrush(color_));
-    painter.drawRoundedRect(boundingRect(), corner(), corner());
+void Plate::Look::paint_body(QPainter& painter) const {
+    QLinearGradient gradient(0, 0, 0, body.height());
+    gradient.setColorAt(0, color.lighter(100 + qRound(sheen * 50)));
+    gradient.setColorAt(1, color.darker(100 + qRound(sheen * 50)));
+    painter.setBrush(sheen > 0 ? QBrush(gradient) : QBrush(color));
+    painter.drawRoundedRect(body, corner, corner);
 
-    if (edge_color_.alpha() > 0) {
-        const double inset = edge_width_ / 2;
+    if (edge_color.alpha() > 0) {
+        const double inset = edge_width / 2;
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(edge_color_, edge_width_));
-        painter.drawRoundedRect(boundingRect().adjusted(inset, inset, -inset, -inset), corner() - inset,
-                                corner() - inset);
+        painter.setPen(QPen(edge_color, edge_width));
+        painter.drawRoundedRect(body.adjusted(inset, inset, -inset, -inset), corner - inset, corner - inset);
     }
 }
 

@@ -27,11 +27,12 @@ Q_SIGNALS:
 protected:
     QRectF painted_rect() const override;
     QImage paint(Pictures& pictures, QSize pixels) const override;
+    std::optional<PaintJob> painting_job(Pictures& pictures, QSize pixels) const override;
 
 private:
-    void paint_shadow(QPainter& painter) const;
-    void paint_body(QPainter& painter) const;
-    double corner() const { return std::min({radius_, width() / 2, height() / 2}); }
+    struct Look;
+    Look look() const;
+    QString cache_key(QSize pixels) const;
 
     QColor color_ = Qt::transparent;
     double sheen_ = 0;

@@ -67,7 +67,19 @@ RasterObject::RasterObject(QQuickItem* parent) : SceneObject(parent) {
 void RasterObject::repaint() {
     if (isVisible()) {
         polish();
+        if (stage() && !std::exchange(queued_, true)) {
+            stage()->queue_painting(this);
+        }
     }
+}
+
+std::optional<PaintJob> RasterObject::take_painting_job() {
+    queued_ = false;
+    if (!isVisible() || !stage()) {
+        return std::nullopt;
+    }
+    const QSize pixels = pixel_size();
+    return pixels.isEmpty() ? std::nullopt : painting_job(stage()->pictures(), pixels);
 }
 
 void RasterObject::itemChange(ItemChange change, const ItemChangeData& data) {

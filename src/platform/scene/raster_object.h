@@ -2,9 +2,12 @@
 // keeps it sharp on any screen, and the same under every renderer.
 #pragma once
 
+#include "platform/scene/pictures.h"
 #include "platform/scene/scene_object.h"
 
 #include <QImage>
+
+#include <optional>
 
 namespace meldhaven {
 
@@ -20,11 +23,16 @@ public:
     /// How far, in the window's units, the image as it would be drawn now strays from the area that it is
     /// meant to cover. Drawing on whole pixels alone moves an edge by less than a pixel.
     double drawing_error() const;
+    /// What the next repaint will paint, unless it is at hand already. Ends the object's place in the stage's
+    /// queue.
+    std::optional<PaintJob> take_painting_job();
 
 protected:
     /// The rectangle that the image covers, in the object's own coordinates.
     virtual QRectF painted_rect() const { return boundingRect(); }
     virtual QImage paint(Pictures& pictures, QSize pixels) const = 0;
+    /// For an object whose image can be painted in another thread: how, if it is not cached.
+    virtual std::optional<PaintJob> painting_job(Pictures&, QSize) const { return std::nullopt; }
     /// The size that the image has once the object has grown by this factor. It must be on a stage.
     QSize pixel_size(double growth = 1) const;
 
@@ -39,6 +47,7 @@ private:
 
     QImage image_;
     QRectF image_rect_;
+    bool queued_ = false;
 };
 
 } // namespace meldhaven

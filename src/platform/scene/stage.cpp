@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "platform/scene/controller.h"
+#include "platform/scene/raster_object.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -138,6 +139,13 @@ void Stage::call_handler(const QString& handler, const QVariant& argument) {
 }
 
 bool Stage::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        // The frame polishes the objects one by one, so their pictures are painted side by side first.
+        paint_queued();
+        const bool handled = QQuickWindow::event(event);
+        pictures_.forget_fresh();
+        return handled;
+    }
     if (event->type() == QEvent::KeyPress && is_back_key(*static_cast<QKeyEvent*>(event))) {
         if (takes_input() && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
             tell(&Controller::on_back_key);
@@ -148,6 +156,29 @@ bool Stage::event(QEvent* event) {
         touched(static_cast<QPointerEvent*>(event)->point(0).position());
     }
     return QQuickWindow::event(event);
+}
+
+void Stage::queue_painting(RasterObject* object) {
+    to_paint_.emplace_back(object);
+}
+
+void Stage::exposeEvent(QExposeEvent* event) {
+    // The first frame of all is made here.
+    paint_queued();
+    QQuickWindow::exposeEvent(event);
+    pictures_.forget_fresh();
+}
+
+void Stage::paint_queued() {
+    std::vector<PaintJob> jobs;
+    for (const QPointer<RasterObject>& object : std::exchange(to_paint_, {})) {
+        if (object) {
+            if (auto job = object->take_painting_job()) {
+                jobs.push_back(*std::move(job));
+            }
+        }
+    }
+    pictures_.paint_together(std::move(jobs));
 }
 
 void Stage::touched(QPointF position) {

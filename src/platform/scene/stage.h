@@ -5,6 +5,7 @@
 #include "platform/scene/pictures.h"
 #include "platform/scene/scene_list.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 
 #include <optional>
@@ -13,6 +14,8 @@ class QQmlComponent;
 class QQmlEngine;
 
 namespace meldhaven {
+
+class RasterObject;
 
 class Stage : public QQuickWindow {
     Q_OBJECT
@@ -40,12 +43,16 @@ public:
     const Platform& platform() const { return platform_; }
     Pictures& pictures() { return pictures_; }
 
+    /// Has the object's picture painted, beside others, before the next frame is made.
+    void queue_painting(RasterObject* object);
+
     bool animated() const { return animated_; }
     void set_animated(bool animated) { animated_ = animated; }
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
 
 private:
     void open_pending_scene();
@@ -54,6 +61,7 @@ private:
     QObject* create(const QString& source, double layer);
     void tell(void (Controller::*event)());
     void touched(QPointF position);
+    void paint_queued();
     /// Nothing reaches a scene that is on its way out, so a double tap acts once.
     bool takes_input() const { return controller_ && !pending_scene_; }
 
@@ -67,6 +75,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Controller> controller_;
     bool animated_ = true;
+    std::vector<QPointer<RasterObject>> to_paint_;
 };
 
 } // namespace meldhaven

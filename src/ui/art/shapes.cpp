@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 
 #include <map>
+#include <memory>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace meldhaven::art {
 namespace {
 
-// Every thread shares the parsed shapes, which change while they are drawn.
+// The sheets are read once and shared by every thread, and so are the parsed shapes.
 std::mutex sheets_in_use;
 
 const Sheet& sheet_named(const char* name) {
@@ -21,25 +22,46 @@ const Sheet& sheet_named(const char* name) {
     return sheets.try_emplace(name, name).first->second;
 }
 
-// Qt fixes colours while it parses, so a shape is parsed once for each tint.
-QSvgRenderer& renderer_of(const Shape& shape) {
-    static std::map<std::tuple<std::string, QString, QRgb>, QSvgRenderer> parsed;
-    const auto [entry, is_new] = parsed.try_emplace({shape.sheet, shape.id, shape.tint});
-    if (is_new) {
-        QString document = sheet_named(shape.sheet).document_of(shape.id);
-        entry->second.load(document.replace("currentColor"_L1, QColor(shape.tint).name()).toUtf8());
+using ShapeKey = std::tuple<std::string, QString, QRgb>;
+
+// Qt fixes colours while it parses, so a shape is parsed once for each tint. A parsed shape changes while it
+// is drawn, so a thread borrows one for the drawing, and one more is parsed only when they are all in use.
+std::map<ShapeKey, std::vector<std::unique_ptr<QSvgRenderer>>>& idle_renderers() {
+    static std::map<ShapeKey, std::vector<std::unique_ptr<QSvgRenderer>>> idle;
+    return idle;
+}
+
+std::unique_ptr<QSvgRenderer> borrow_renderer(const Shape& shape) {
+    QString document;
+    {
+        const std::scoped_lock lock(sheets_in_use);
+        if (auto& idle = idle_renderers()[{shape.sheet, shape.id, shape.tint}]; !idle.empty()) {
+            std::unique_ptr<QSvgRenderer> renderer = std::move(idle.back());
+            idle.pop_back();
+            return renderer;
+        }
+        document = sheet_named(shape.sheet).document_of(shape.id);
     }
-    return entry->second;
+    auto renderer = std::make_unique<QSvgRenderer>(
+        document.replace("currentColor"_L1, QColor(shape.tint).name()).toUtf8());
+    // Any thread may use it next.
+    renderer->moveToThread(nullptr);
+    return renderer;
+}
+
+void give_back(const Shape& shape, std::unique_ptr<QSvgRenderer> renderer) {
+    const std::scoped_lock lock(sheets_in_use);
+    idle_renderers()[{shape.sheet, shape.id, shape.tint}].push_back(std::move(renderer));
 }
 
 } // namespace
 
 void draw(QPainter& painter, const Shape& shape) {
-    const std::scoped_lock lock(sheets_in_use);
-    QSvgRenderer& renderer = renderer_of(shape);
-    if (!renderer.elementExists(shape.id))
+    std::unique_ptr<QSvgRenderer> renderer = borrow_renderer(shape);
+    if (!renderer->elementExists(shape.id))
         qWarning("The sheet %s has no shape %s", shape.sheet, qPrintable(shape.id));
-    renderer.render(&painter, shape.id, renderer.boundsOnElement(shape.id));
+    renderer->render(&painter, shape.id, renderer->boundsOnElement(shape.id));
+    give_back(shape, std::move(renderer));
 }
 
 void place(QPainter& painter, const Shape& shape, QPointF origin, qreal scale, qreal degrees) {

@@ -10,7 +10,9 @@ SceneObject {
     children: [
         Flickable {
             id: view
-            anchors.fill: parent
+            // Bound rather than anchored, so that the content is laid out at its final width when it is made.
+            width: parent.width
+            height: parent.height
             clip: true
             contentHeight: column.height
             boundsBehavior: Flickable.StopAtBounds
