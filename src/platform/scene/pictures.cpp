@@ -16,8 +16,9 @@ namespace {
 
 constexpr qsizetype image_cache_bytes = qsizetype{20} * 1024 * 1024;
 
-// Each painter keeps its own parsed shapes, so a few are enough.
-constexpr int most_painters = 3;
+// Each painter keeps its own parsed shapes and font caches. Under OpenGL a third one cost a double-deck
+// table some 12 MB and gained nothing that a player sees; two keep most of the speed of the first visits.
+constexpr int most_painters = 2;
 
 QString fresh_key(const QString& name, QSize pixels) {
     return name + QString::asprintf(" %dx%d", pixels.width(), pixels.height());
