@@ -5,14 +5,7 @@ namespace meldhaven {
 namespace {
 
 TEST_F(OnlineTest, ABidThatTheMeldCannotReachIsSurrenderedAndReportedWithoutPoints) {
-    start(1);
-    play_until([&] { return ann.is_asked_to_bid(); });
-    ann.plays = false;
-    while (ann.table().view.bid_panel.bid() < 150) {
-        ann.tap("Plus_Button");
-    }
-    ann.tap("Bid_Button");
-    ann.wait_for("TrumpWidget");
+    outbid_robots(150);
     ann.plays = true;
 
     QStringList directions;

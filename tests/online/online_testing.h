@@ -94,6 +94,19 @@ struct OnlineTest : testing::Test {
         }
     }
 
+    /// Ann, alone with three robots, raises the bid to at least `amount` and so wins the bidding; she plays
+    /// on by herself only once told to.
+    void outbid_robots(int amount, const GameRules& rules = {}) {
+        start(1, rules);
+        play_until([&] { return ann.is_asked_to_bid(); });
+        ann.plays = false;
+        while (ann.table().view.bid_panel.bid() < amount) {
+            ann.tap("Plus_Button");
+        }
+        ann.tap("Bid_Button");
+        ann.wait_for("TrumpWidget");
+    }
+
     /// Everybody scores the hand alike, without having had to reload the table.
     void expect_hand_ends_in_step() {
         const auto has_scored = [](const Person& person) { return person.state().hand_ended; };

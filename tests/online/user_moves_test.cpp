@@ -7,16 +7,7 @@ namespace {
 
 struct UsersTurn : OnlineTest {
     /// Ann outbids three robots.
-    void win_the_bidding() {
-        start(1, short_game);
-        play_until([&] { return ann.is_asked_to_bid(); });
-        ann.plays = false;
-        while (ann.table().view.bid_panel.bid() < 60) {
-            ann.tap("Plus_Button");
-        }
-        ann.tap("Bid_Button");
-        ann.wait_for("TrumpWidget");
-    }
+    void win_the_bidding() { outbid_robots(60, short_game); }
 
     Cards& hand() { return ann.state().hands[LocalSeat::user]; }
     void tap(CardValue card) { ann.tap(u"Card_%1"_s.arg(card.id)); }
