@@ -1,5 +1,6 @@
 // An account's life against the service's core, by taps alone.
 #include "menus/account_test.h"
+#include "support/online_games.h"
 
 namespace meldhaven {
 namespace {
@@ -112,6 +113,33 @@ TEST_F(AccountJourney, AnotherPlayerIsFoundWithTheirPhotoThenAddedBlockedAndRemo
     tap_and_settle("confirm_remove_block");
     EXPECT_THAT(listed("BlockedToggle", "NoBlocked"), ElementsAre("You haven't blocked any users"));
     expect_unlogged({app.prefs.get_string("SK")});
+}
+
+TEST_F(AccountJourney, AnUploadedPhotoStaysTheAvatarEverywhere) {
+    app.log_in_as("Ann");
+    QImage photo(400, 400, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    app.gallery.next_pick = {.status = GalleryPicker::Pick::Status::loaded, .picture = photo};
+    open_and_settle("Avatar");
+    tap_and_settle("browse_and_crop");
+    const int uploaded = app.saved["avatar_index"].toInt();
+    ASSERT_GE(uploaded, 100);
+
+    tap_and_settle("MenuButton");
+    ASSERT_EQ(app.scene(), "Profile");
+    EXPECT_EQ(app.saved["avatar_index"].toInt(), uploaded);
+    app.tap("LogoutButton");
+    tap_and_settle("LoginButton");
+    log_in("secret-Ann");
+    EXPECT_EQ(app.saved["avatar_index"].toInt(), uploaded);
+
+    TestApp bob(world);
+    bob.log_in_as("Bob");
+    join_by_code(bob, host_private_game(app));
+    bob.wait(1s);
+    // The host has the first server seat, which is at the guest's right.
+    EXPECT_EQ(bob.picture(seat_panel(LocalSeat::opponent2)), u"userpics/%1.jpg"_s.arg(uploaded));
+    EXPECT_EQ(seat_name(bob, LocalSeat::opponent2), "Ann");
 }
 
 } // namespace

@@ -67,7 +67,14 @@ TEST_F(AvatarTest, SavingLeavesOnlyWhenTheServiceTookIt) {
 TEST_F(AvatarTest, AnUploadBecomesTheStoredAvatar) {
     store_session();
     app.open("Avatar");
+    script("update_avatar.php", coded(0));
     upload("<avatar_id>154</avatar_id>");
+    EXPECT_THAT(
+        app.network.payloads("update_avatar.php"),
+        ElementsAre(
+            "<version>12</version><user_id>11</user_id><sk>key-of-ann</sk><avatar_id>154</avatar_id>"));
+    EXPECT_EQ(app.scene(), "Avatar");
+    EXPECT_EQ(take_error(), "");
 
     const HttpForm form = last_form();
     EXPECT_THAT(form.fields.keys(), ElementsAre("user_id"));
@@ -80,6 +87,16 @@ TEST_F(AvatarTest, AnUploadBecomesTheStoredAvatar) {
     EXPECT_EQ(app.picture("AvatarImage"), "avatar/0");
 }
 
+TEST_F(AvatarTest, AnUploadTheServiceWillNotTakeIsToldOnTheScreen) {
+    store_session();
+    app.open("Avatar");
+    script("update_avatar.php", coded(4));
+    upload("<avatar_id>154</avatar_id>");
+    EXPECT_EQ(take_error(), in_maintenance);
+    EXPECT_EQ(app.scene(), "Avatar");
+    EXPECT_EQ(app.saved["avatar_index"], 154);
+}
+
 TEST_F(AvatarTest, AGuestUploadsUnderALastingDeviceId) {
     app.open("Avatar");
     const QString device_id = app.saved["Device_ID"].toString();
@@ -88,6 +105,7 @@ TEST_F(AvatarTest, AGuestUploadsUnderALastingDeviceId) {
     app.open("Avatar");
     upload("<avatar_id>154</avatar_id>");
     EXPECT_EQ(last_form().fields, (QMap<QString, QString>{{"device_id", device_id}}));
+    EXPECT_THAT(app.network.payloads("update_avatar.php"), IsEmpty());
     EXPECT_FALSE(app.device.log_lines.join('\n').contains(device_id));
 }
 

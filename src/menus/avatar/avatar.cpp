@@ -54,7 +54,7 @@ void Avatar::static_update() {
 
 void Avatar::online_update() {
     store_avatar(holder_.current_index());
-    start(Send_Update(holder_.current_index()));
+    start(Send_Update(holder_.current_index(), AfterUpdate::leave));
 }
 
 void Avatar::Click_Exit() {
@@ -62,7 +62,7 @@ void Avatar::Click_Exit() {
     load_scene(u"Profile"_s);
 }
 
-Routine Avatar::Send_Update(int avatar_id) {
+Routine Avatar::Send_Update(int avatar_id, AfterUpdate after) {
     const Payload payload = Payload()
                                 .add("version", Common::Get_Version())
                                 .add("user_id", user_id)
@@ -71,7 +71,7 @@ Routine Avatar::Send_Update(int avatar_id) {
     const Reply reply = co_await web().send(u"update_avatar.php"_s, payload);
     if (const Verdict refusal = update_refusal(reply)) {
         message_.show_error(refusal->message);
-    } else {
+    } else if (after == AfterUpdate::leave) {
         load_scene(u"Profile"_s);
     }
 }
@@ -120,6 +120,11 @@ Routine Avatar::UploadAvatar(QByteArray jpeg) {
     const int avatar_id = reply.number("avatar_id");
     AvatarImage.show_avatar(avatar_id);
     store_avatar(avatar_id);
+    // The service keeps the photo apart until it is named as the avatar. Otherwise the profile would take
+    // the old picture back from the service, and nobody else would see the new one.
+    if (user_id >= 0) {
+        co_await Send_Update(avatar_id, AfterUpdate::stay);
+    }
 }
 
 } // namespace meldhaven

@@ -19,7 +19,9 @@ private:
     void static_update();
     void online_update();
     void Click_Exit();
-    Routine Send_Update(int avatar_id);
+    enum class AfterUpdate { leave, stay };
+    /// Tells the service the new picture; `after` says whether its acceptance closes the screen.
+    Routine Send_Update(int avatar_id, AfterUpdate after);
     void store_avatar(int avatar_id);
 
     Routine browse_and_crop();
