@@ -44,8 +44,9 @@ QString add_friend_message(AddFriendOutcome outcome) {
         return {};
     case AddFriendOutcome::daily_limit:
         return u"Sorry, daily maximum friend add limit exceeded..."_s;
-    case AddFriendOutcome::no_connection:
     case AddFriendOutcome::refused:
+        return u"Something went wrong, please try again later..."_s;
+    case AddFriendOutcome::no_connection:
         break;
     }
     return u"Sorry, there was a connection error. Please try again..."_s;

@@ -93,11 +93,11 @@ TEST_F(ContactsTest, OnlyAFittingSearchIsSent) {
 }
 
 TEST_F(ContactsTest, AFriendIsListedOnlyOnceTheServiceAgrees) {
-    const QString connection_error = "Sorry, there was a connection error. Please try again...";
     const std::pair<QString, QString> refusals[]{
-        {no_reply, connection_error},
+        {no_reply, "Sorry, there was a connection error. Please try again..."},
         {coded(3), "Sorry, daily maximum friend add limit exceeded..."},
-        {coded(1), connection_error},
+        {coded(1), went_wrong},
+        {coded(9), went_wrong},
         {"<error>x</error>", ""},
     };
     const auto add_bob = [&](const QString& reply) {
@@ -119,6 +119,14 @@ TEST_F(ContactsTest, AFriendIsListedOnlyOnceTheServiceAgrees) {
     search(record(21, "Bea") + record(20, "Bob"));
     EXPECT_FALSE(app.enabled("SearchRow_20/AddButton"));
     EXPECT_TRUE(app.enabled("SearchRow_20/BlockButton") && app.enabled("SearchRow_21/AddButton"));
+}
+
+TEST_F(ContactsTest, TheUsersOwnSearchRowOffersNothing) {
+    open_with("", "");
+    search(record(11, "Ann") + record(20, "Bob"), "Ann");
+    EXPECT_TRUE(app.shown("SearchRow_11/DisplayName"));
+    EXPECT_FALSE(app.shown("SearchRow_11/AddButton") || app.shown("SearchRow_11/BlockButton"));
+    EXPECT_TRUE(app.shown("SearchRow_20/AddButton") && app.shown("SearchRow_20/BlockButton"));
 }
 
 TEST_F(ContactsTest, BlockingRemovingAndUnblockingShowAtOnce) {

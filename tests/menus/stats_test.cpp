@@ -299,19 +299,31 @@ TEST_F(StatsScreen, ALeaderBecomesAFriendAtTheService) {
     EXPECT_FALSE(app.enabled("FriendButton"));
 }
 
+TEST_F(StatsScreen, NobodyIsOfferedThemselvesAsAFriend) {
+    const int ann = app.log_in_as("Ann");
+    open_leaders(ann);
+    app.tap("TRRow_" + QString::number(ann));
+    EXPECT_TRUE(app.shown("PlayerInfoPanel"));
+    EXPECT_FALSE(app.shown("FriendButton"));
+    app.back();
+    app.tap("TRRow_21");
+    EXPECT_TRUE(app.shown("FriendButton"));
+}
+
 TEST_F(StatsScreen, AddingAFriendReportsEveryFailure) {
     struct Case {
         QString reply;
         QString message;
         bool offered_again;
     };
-    const QString connection_error = "Sorry, there was a connection error. Please try again...";
+    const QString went_wrong = "Something went wrong, please try again later...";
     const Case cases[] = {
         {"<error>0</error>", "", false},
         {"no code", "", false},
         {"<error>3</error>", "Sorry, daily maximum friend add limit exceeded...", false},
-        {"", connection_error, false},
-        {"<error>1</error>", connection_error, true},
+        {"", "Sorry, there was a connection error. Please try again...", false},
+        {"<error>1</error>", went_wrong, true},
+        {"<error>9</error>", went_wrong, true},
     };
     app.log_in_as("Ann");
     for (const Case& c : cases) {

@@ -27,6 +27,8 @@ Popup {
 
             IconButton {
                 name: "AddButton"
+                // Nobody befriends or blocks themselves.
+                visible: !found.row.isUser
                 enabled: found.row.canAdd
                 icon: "person-add"
                 label: "Add as a friend"
@@ -36,6 +38,7 @@ Popup {
 
             IconButton {
                 name: "BlockButton"
+                visible: !found.row.isUser
                 enabled: found.row.canBlock
                 icon: "block"
                 tint: Theme.warning

@@ -51,6 +51,7 @@ Contacts::Contacts(Scene& scene, ErrorMessage& message) : Component(scene), mess
 }
 
 void Contacts::load(int user_id) {
+    user_id_ = user_id;
     start(Get_Friends(user_id));
     start(Get_Blocked(user_id));
 }
@@ -130,6 +131,7 @@ void Contacts::update_search() {
         row[u"nameSize"_s] = search_font_size(player.display_name);
         row[u"canAdd"_s] = Friends.find(player.user_id) == nullptr;
         row[u"canBlock"_s] = Blocked.find(player.user_id) == nullptr;
+        row[u"isUser"_s] = player.user_id == user_id_;
         rows.append(row);
     }
     SearchResults.show(rows, u"No players found..."_s);

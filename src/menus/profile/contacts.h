@@ -62,6 +62,8 @@ private:
     PlayerInfo player_info_{scene()};
     /// Whom the open remove or unblock question is about.
     int asked_about_ = 0;
+    /// The user's own id, whose search row offers nothing.
+    int user_id_ = 0;
 };
 
 } // namespace meldhaven

@@ -135,7 +135,8 @@ void Leaders::show_player(const PlayerClass& player) {
     info_.PlayerInfoTrend.set_text(format_trend(player.trend));
     info_.PlayerInfoWins.set_text(with_share(player.wins, player.losses));
     info_.PlayerInfoLosses.set_text(with_share(player.losses, player.wins));
-    FriendButton.set_shown(account_.user_id > 0);
+    // Nobody befriends themselves.
+    FriendButton.set_shown(account_.user_id > 0 && player.user_id != account_.user_id);
     FriendButton.setEnabled(std::ranges::count(friends_list, player.user_id) == 0);
     click();
 }
