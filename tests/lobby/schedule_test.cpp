@@ -1,5 +1,8 @@
 #include "lobby/scheduling.h"
 #include "platform/scene/scene_object.h"
+#include "support/screen_query.h"
+
+#include <QQuickItem>
 
 namespace meldhaven {
 namespace {
@@ -15,6 +18,16 @@ QString game(int id, int host_id, const QString& host, const QString& utc_start)
     return u"|<i>%1</i><c>CODE0%1</c><t>3</t><h>%2</h><hd>%3</hd><ha>5</ha><n>%4</n><r>0</r><p1></p1>"
            "<p2><u>12</u><d>Bob</d><a>2</a><is>2</is></p2><p3><u>13</u><d>Cy</d><a>3</a><is>1</is></p3>"_s
                .arg(QString::number(id), QString::number(host_id), host, utc_start);
+}
+
+/// Where the label's letters are drawn, in window pixels.
+QRectF lettering(const SceneObject& label) {
+    for (const QQuickItem* child : label.childItems()) {
+        if (child->inherits("QQuickText")) {
+            return rect_of(*child);
+        }
+    }
+    return {};
 }
 
 struct ScheduleTest : SchedulingTest {
@@ -59,6 +72,23 @@ TEST_F(ScheduleTest, LongerHostNamesAreSmaller) {
     for (int id = 2; const auto& [host, size] : cases) {
         EXPECT_EQ(app.object(u"ScheduleRow_%1/Host"_s.arg(id++)).property("fontSize").toInt(), size)
             << host.toStdString();
+    }
+}
+
+TEST_F(ScheduleTest, TheWholeTitleShowsForTheWidestNamesThatSignUpTakes) {
+    // Twelve characters are the most that sign-up takes; twelve wide ones need a second line.
+    open_with(u"<error>0</error>"_s + game(2, stranger, "WWWWWWWWWWWW", "2026-03-15 14:10:00") +
+              game(3, stranger, "MMMMMMMMMMMM", "2026-03-17 00:30:00") +
+              game(4, stranger, "Ann", "2026-03-17 00:30:00"));
+    for (const QSize window : {narrow_window, QSize(540, 960), square_window, wide_window, QSize(960, 540)}) {
+        app.resize(window);
+        EXPECT_THAT(app.layout_faults(), IsEmpty()) << window.width() << " by " << window.height();
+        for (const QString row : {"ScheduleRow_2", "ScheduleRow_3", "ScheduleRow_4"}) {
+            const QRectF title = lettering(app.object(row + u"/Host"_s));
+            EXPECT_TRUE(rect_of(app.object(row)).contains(title)) << row.toStdString();
+            EXPECT_LE(title.bottom(), lettering(app.object(row + u"/Date"_s)).top()) << row.toStdString();
+            EXPECT_LE(title.right(), lettering(app.object(row + u"/Time"_s)).left()) << row.toStdString();
+        }
     }
 }
 

@@ -47,6 +47,9 @@ TapArea {
             align: Text.AlignLeft
             color: game.lettering
             bold: true
+            // The widest names take a second line rather than lose the end of the title.
+            wrap: true
+            shrinkFirst: true
         }
 
         Label {

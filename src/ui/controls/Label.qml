@@ -12,12 +12,15 @@ Widget {
     property bool wrap: false
     // Shrinks a wrapped text until it fits the label's own height.
     property bool fit: false
+    // Shrinks a wrapped text to keep it on one line, as an unwrapped label does, and only at the smallest size
+    // lets it take more; the label is then as tall as the lines it shows.
+    property bool shrinkFirst: false
     // How far a text may shrink before it is cut.
     property real smallest: 0.66
     property alias elide: glyphs.elide
 
     implicitWidth: glyphs.implicitWidth
-    implicitHeight: fit ? 0 : glyphs.implicitHeight
+    implicitHeight: fit ? 0 : shrinkFirst ? glyphs.contentHeight : glyphs.implicitHeight
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
@@ -33,10 +36,10 @@ Widget {
         font.pixelSize: Math.round(label.fontSize)
         font.weight: label.bold || label.display ? Font.Bold : Font.Normal
         font.hintingPreference: Font.PreferNoHinting
-        fontSizeMode: label.fit ? Text.Fit : label.wrap ? Text.FixedSize : Text.HorizontalFit
+        fontSizeMode: label.fit ? Text.Fit : label.wrap && !label.shrinkFirst ? Text.FixedSize : Text.HorizontalFit
         minimumPixelSize: Math.round(label.fontSize * label.smallest)
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
-        lineHeight: label.wrap ? 1.2 : 1
+        lineHeight: label.wrap && !label.shrinkFirst ? 1.2 : 1
         elide: label.wrap && !label.fit ? Text.ElideNone : Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
