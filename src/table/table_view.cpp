@@ -1,5 +1,7 @@
 #include "table/table_view.h"
 
+#include "table/view/popup_place.h"
+
 using namespace Qt::StringLiterals;
 
 namespace meldhaven {
@@ -20,6 +22,12 @@ constexpr PerBand<ButtonPlace> menu_button{{{{0, 1}, {45, -35}, 45},
 // What each band's widest hand needs.
 constexpr PerBand<double> table_width{520, 596, 620, 880, 1330, 1570};
 constexpr double pass_button_above_directions = 90;
+// Between the trump widget and the names or the directions that it makes way for.
+constexpr double clearance = 6;
+
+QRectF rect_in(const QQuickItem& parent, const QQuickItem& item) {
+    return item.mapRectToItem(&parent, item.boundingRect());
+}
 
 } // namespace
 
@@ -39,7 +47,7 @@ void TableView::size_objects() {
     const CardLayout& layout = cards.layout();
     directions.size_lines(layout);
     bid_panel.BidWidget.set_local_position({0, layout.bid_widget_y});
-    TrumpWidget.set_local_position({0, layout.trump_widget_y});
+    fit_trump_widget();
     PassCardsButton.set_local_position({0, layout.directions_y + pass_button_above_directions});
 
     const bool hands_at_rest = state.state != Phase::dealing && !state.dealing;
@@ -52,6 +60,22 @@ void TableView::size_objects() {
     if (cards.showing_passed_cards()) {
         directions.move_directions_up();
     }
+}
+
+void TableView::fit_trump_widget() {
+    const QQuickItem& parent = *TrumpWidget.parentItem();
+    const auto name = [&](LocalSeat seat) {
+        return rect_in(parent, seats[seat].PlayerName).adjusted(-clearance, -clearance, clearance, clearance);
+    };
+    const QRectF opponents[] = {name(LocalSeat::opponent1), name(LocalSeat::opponent2)};
+    TrumpWidget.set_scale(1);
+    TrumpWidget.set_local_position({0, cards.layout().trump_widget_y});
+    const QRectF usual = rect_in(parent, TrumpWidget);
+    const PopupPlace place =
+        place_clear_of(usual, name(LocalSeat::partner).bottom(),
+                       rect_in(parent, directions.userDirections).top() - clearance, opponents);
+    TrumpWidget.set_scale(place.scale);
+    TrumpWidget.set_local_position({0, cards.layout().trump_widget_y - place.lowered});
 }
 
 void TableView::size_menu_button() {
@@ -127,8 +151,9 @@ void TableView::hide_bid_widget() {
 }
 
 void TableView::show_trump_widget() {
-    TrumpWidget.show();
     set_user_directions(u"Choose Trump Suit"_s);
+    fit_trump_widget();
+    TrumpWidget.show();
 }
 
 } // namespace meldhaven

@@ -60,6 +60,8 @@ public:
 
 private:
     void size_menu_button();
+    /// Its usual place, unless the widget would hide another seat's name or the directions there.
+    void fit_trump_widget();
 
     SceneObject& MenuButton = find("MenuButton");
 };

@@ -73,6 +73,46 @@ TEST_F(TableScreen, TheBidStaysBetweenTheNextRaiseAndTheCap) {
     EXPECT_TRUE(app.shown("TrumpWidget"));
 }
 
+TEST_F(TableScreen, TheTrumpChoiceLeavesEveryNameAndTheDirectionsInSight) {
+    // The narrowest and a common window of each layout band.
+    const QSize windows[] = {{360, 960},  {432, 960},  {488, 960},  {490, 960}, {540, 960},
+                             {557, 960},  {720, 960},  {768, 960},  {960, 960}, {1152, 960},
+                             {1280, 960}, {1320, 960}, {1706, 960}, {960, 540}};
+    app.prefs.set_int("minBid", 145);
+    for (const bool double_deck : {false, true}) {
+        app.resize(narrow_window);
+        SavedGame game = game_at(Phase::dealt, LocalSeat::user, double_deck);
+        // The widest of the characters' names.
+        game.names[LocalSeat::opponent1] = "Wrenna";
+        game.names[LocalSeat::opponent2] = "Quenby";
+        game.names[LocalSeat::partner] = "Tolvane";
+        resume(game);
+        app.tap("Bid_Button");
+        app.wait_for("TrumpWidget");
+        for (const QSize window : windows) {
+            SCOPED_TRACE(std::to_string(window.width()) + " by " + std::to_string(window.height()) +
+                         (double_deck ? ", double deck" : ", single deck"));
+            app.resize(window);
+            EXPECT_THAT(app.layout_faults(), IsEmpty());
+            const QRectF widget = rect_of(app.object("TrumpWidget"));
+            // A name with a bid fills its whole line, and a longer one is shrunk or cut to it, so the whole
+            // line must stay clear.
+            for (const LocalSeat seat : {LocalSeat::opponent1, LocalSeat::partner, LocalSeat::opponent2}) {
+                const SceneObject& name = app.object(panel_names[seat] + u"/NameDisplay/PlayerName"_s);
+                EXPECT_TRUE(app.text(name).endsWith(u" (P)"_s));
+                EXPECT_FALSE(widget.intersects(rect_of(name))) << app.text(name).toStdString();
+            }
+            EXPECT_FALSE(widget.intersects(rect_of(app.object("userDirections"))));
+            for (Card* card : hand_on_screen()) {
+                EXPECT_FALSE(widget.intersects(rect_of(*card)));
+            }
+        }
+        app.resize(narrow_window);
+        app.tap("Spades");
+        EXPECT_FALSE(app.shown("TrumpWidget"));
+    }
+}
+
 TEST_F(TableScreen, TheBiddersBarFillsWithTheirPointsAndMarksOnlyABidMadeWithEnoughTricks) {
     struct Case {
         LocalSeat bidder;
