@@ -243,6 +243,107 @@ TEST_F(TableScreen, AFifthPickReplacesTheOldestAndPicksSurviveAResize) {
     EXPECT_FALSE(app.shown("PassCardsButton"));
 }
 
+// When the window changes shape during the partner's pass to the user.
+enum class PassMoment { message_raised, second_card_on_the_way, all_shown };
+
+struct PassedCardsCase {
+    bool double_deck;
+    LocalSeat bidder;
+    QSize first;
+    QSize second;
+    PassMoment moment;
+};
+
+std::string describe(const PassedCardsCase& pass) {
+    constexpr std::array moments{"message_raised", "second_card_on_the_way", "all_shown"};
+    return u"%1_%2_%3x%4_to_%5x%6_%7"_s
+        .arg(pass.double_deck ? "double" : "single", pass.bidder == LocalSeat::user ? "user" : "partner")
+        .arg(pass.first.width())
+        .arg(pass.first.height())
+        .arg(pass.second.width())
+        .arg(pass.second.height())
+        .arg(moments[static_cast<std::size_t>(pass.moment)])
+        .toStdString();
+}
+
+void PrintTo(const PassedCardsCase& pass, std::ostream* out) {
+    *out << describe(pass);
+}
+
+struct PassedCardsScreen : TableScreen, testing::WithParamInterface<PassedCardsCase> {
+    QList<QQuickItem*> passed_cards() { return app.object("PlayerPassArea").childItems(); }
+
+    /// Plays on until the partner passes four cards to the user and the moment has come.
+    void pass_to_user(const PassedCardsCase& pass, PassMoment moment) {
+        resume(game_at(Phase::auction_won, pass.bidder, pass.double_deck));
+        if (pass.bidder == LocalSeat::user) {
+            app.tap("Hearts");
+        } else {
+            play_until([&] { return app.shown("PassCardsButton"); });
+            app.tap("PassCardsButton");
+        }
+        const auto come = [&] {
+            switch (moment) {
+            case PassMoment::message_raised:
+                return app.text("userDirections").endsWith(" passes cards to you");
+            case PassMoment::second_card_on_the_way:
+                return passed_cards().size() == 2 && table().cards_moving > 0;
+            case PassMoment::all_shown:
+                return passed_cards().size() == 4 && table().cards_moving == 0;
+            }
+            return false;
+        };
+        ASSERT_TRUE(app.wait_until(come, 60s, 1ms));
+    }
+
+    /// Where the four cards lie on show, in the order they came.
+    QList<QRectF> shown_places() {
+        EXPECT_TRUE(app.wait_until([&] { return passed_cards().size() == 4 && table().cards_moving == 0; }));
+        const QRectF message = rect_of(app.object("userDirections"));
+        QList<QRectF> places;
+        for (const QQuickItem* card : passed_cards()) {
+            places.append(rect_of(*card));
+            EXPECT_FALSE(places.back().intersects(message));
+        }
+        return places;
+    }
+};
+
+TEST_P(PassedCardsScreen, ANewShapeLaysThemOutAsIfTheyHadComeInIt) {
+    const PassedCardsCase& pass = GetParam();
+    app.resize(pass.second);
+    pass_to_user(pass, PassMoment::all_shown);
+    const QList<QRectF> laid_out_first = shown_places();
+
+    app.resize(pass.first);
+    pass_to_user(pass, pass.moment);
+    app.resize(pass.second);
+    EXPECT_EQ(shown_places(), laid_out_first);
+}
+
+std::string case_name(const testing::TestParamInfo<PassedCardsCase>& info) {
+    return describe(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TableScreen, PassedCardsScreen,
+    testing::Values(
+        PassedCardsCase{false, LocalSeat::user, {432, 960}, {540, 960}, PassMoment::all_shown},
+        PassedCardsCase{false, LocalSeat::user, {540, 960}, {1280, 960}, PassMoment::all_shown},
+        PassedCardsCase{false, LocalSeat::user, {960, 960}, {1706, 960}, PassMoment::all_shown},
+        PassedCardsCase{false, LocalSeat::user, {540, 960}, {960, 540}, PassMoment::all_shown},
+        PassedCardsCase{true, LocalSeat::user, {1706, 960}, {540, 960}, PassMoment::all_shown},
+        PassedCardsCase{true, LocalSeat::user, {540, 960}, {1280, 960}, PassMoment::all_shown},
+        PassedCardsCase{true, LocalSeat::user, {432, 960}, {960, 540}, PassMoment::all_shown},
+        PassedCardsCase{false, LocalSeat::partner, {540, 960}, {1706, 960}, PassMoment::all_shown},
+        PassedCardsCase{true, LocalSeat::partner, {1706, 960}, {540, 960}, PassMoment::all_shown},
+        PassedCardsCase{false, LocalSeat::user, {1706, 960}, {432, 960}, PassMoment::second_card_on_the_way},
+        PassedCardsCase{
+            true, LocalSeat::partner, {432, 960}, {1706, 960}, PassMoment::second_card_on_the_way},
+        PassedCardsCase{false, LocalSeat::user, {1706, 960}, {540, 960}, PassMoment::message_raised},
+        PassedCardsCase{true, LocalSeat::user, {960, 540}, {432, 960}, PassMoment::message_raised}),
+    case_name);
+
 TEST_F(TableScreen, AGreyedCardCannotBePlayedAndADoubleTapPlaysOneCard) {
     resume(game_at(Phase::tricks, LocalSeat::opponent2));
     play_until([&] { return table().canDiscard; });

@@ -5,10 +5,15 @@
 
 #include <gmock/gmock.h>
 
+#include <QRectF>
+
 // Found by argument-dependent lookup, so failures print texts and not bytes.
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRectF& rect, std::ostream* out) {
+    *out << rect.width() << "x" << rect.height() << " at " << rect.x() << ", " << rect.y();
 }
 QT_END_NAMESPACE
 

@@ -97,6 +97,7 @@ Routine pass_cards_to_computer(TableView& view, Cards cards, LocalSeat pass_from
 
 Routine show_passed_cards(TableView& view, Cards cards2pass) {
     TableState& state = view.state;
+    view.cards.begin_passed_cards_show();
     view.directions.move_directions_up();
     view.set_user_directions(state.names[LocalSeat::partner] + u" passes cards to you"_s);
     log_pass(view, LocalSeat::partner);

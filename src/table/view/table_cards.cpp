@@ -17,8 +17,10 @@ TableCards::TableCards(Scene& scene, TableState& state) : Component(scene), stat
 
 void TableCards::size_areas() {
     const bool dealt = state_.state != Phase::dealing;
-    layout_ = card_layout(aspect(), dealt ? user_hand_size() : hand_size(state_.rules.double_deck));
-    if (dealt && !state_.dealing && user_hand_size() > largest_dealt_hand) {
+    // While the partner's cards are on show the hand keeps the layout they came to, whose raised directions
+    // leave room for them.
+    layout_ = card_layout(aspect(), dealt ? laid_out_hand_size() : hand_size(state_.rules.double_deck));
+    if (dealt && !state_.dealing && laid_out_hand_size() > largest_dealt_hand) {
         layout_.shrink_for_full_hand();
     }
     get_Zone(LocalSeat::user).set_local_position({0, layout_.hand_area_y});
@@ -40,28 +42,38 @@ void TableCards::sort_hand() {
     Cards& hand = state_.hands[LocalSeat::user];
     hand = Common::customSort(hand, false, state_.trump);
     int placed = 0;
-    int passed = 0;
     for (const CardValue value : hand) {
         Card& card = (*this)[value];
-        card.SetFaceUp();
-        card.set_scale(player_card_scale());
         // A window resized while the partner's cards are shown leaves them on show.
         if (card.parentItem() == &PlayerPassArea) {
-            card.set_local_position(layout_.get_player_pass_target(++passed));
             continue;
         }
+        card.SetFaceUp();
+        card.set_scale(player_card_scale());
         card.reparent(get_Zone(LocalSeat::user));
         card.set_local_position(get_player_sort_target(placed++));
         if (card.highlighted()) {
             card.RaiseUp();
         }
     }
+    place_passed_cards();
     if (state_.canDiscard && hand.size() >= 2) {
         disable_illegal_cards();
     }
     const bool trick_under_way = !state_.trickcards.empty() && state_.trickcards.size() < seat_count;
     if (trick_under_way && (*this)[state_.trickcards.front()].scale() != layout_.card_scale) {
         place_trick();
+    }
+}
+
+void TableCards::place_passed_cards() {
+    // They came one by one, each to the end of the row and of the area's children.
+    for (int seq = 0; QQuickItem * item : PlayerPassArea.childItems()) {
+        if (auto* card = qobject_cast<Card*>(item)) {
+            card->SetFaceUp();
+            card->set_scale(player_card_scale());
+            card->set_local_position(layout_.get_player_pass_target(++seq));
+        }
     }
 }
 
@@ -126,6 +138,7 @@ void TableCards::return_deck_area() {
 }
 
 void TableCards::seat_hands() {
+    showing_passed_cards_ = false;
     for (const LocalSeat seat : all_seats) {
         for (const CardValue value : state_.hands[seat]) {
             if (Card& card = (*this)[value]; card.parentItem() != &get_Zone(seat)) {
@@ -172,7 +185,7 @@ QPointF TableCards::get_player_deal_target(LocalSeat seat) const {
 }
 
 QPointF TableCards::get_player_sort_target(int index) const {
-    return layout_.hand_target(index, user_hand_size() > hand_size(false) ? 3 : 2);
+    return layout_.hand_target(index, laid_out_hand_size() > hand_size(false) ? 3 : 2);
 }
 
 double TableCards::player_card_scale() const {
@@ -193,8 +206,7 @@ void TableCards::move_to_hand(LocalSeat seat, CardValue card) {
 }
 
 void TableCards::move_to_pass_area(int seq, CardValue card) {
-    start(Move_Card(card,
-                    {&PlayerPassArea, layout_.get_player_pass_target(seq), player_card_scale(), true, true}));
+    start(Move_Card(card, aimed({.area = &PlayerPassArea, .ends_face_up = true, .pass_seq = seq})));
 }
 
 void TableCards::move_to_trick(LocalSeat from, CardValue card) {
@@ -222,21 +234,30 @@ Routine TableCards::Move_Card(CardValue card, Flight flight) {
     return fly((*this)[card], flight, card_moves, 2 * state_.delay);
 }
 
+TableCards::Flight TableCards::aimed(Flight flight) const {
+    if (flight.pass_seq > 0) {
+        flight.target = layout_.get_player_pass_target(flight.pass_seq);
+        flight.scale = player_card_scale();
+    }
+    return flight;
+}
+
 Routine TableCards::fly(Card& card, Flight flight, int moves, Seconds move_time) {
     card.reparent_in_place(*flight.area);
     ++state_.cards_moving;
     const QPointF from = card.local_position();
     const double size = card.scale();
-    const double final_size = flight.scale.value_or(size);
-    card.prepare_landing(flight.ends_face_up, final_size);
+    card.prepare_landing(flight.ends_face_up, flight.scale.value_or(size));
     for (int move = 1; move <= moves; ++move) {
+        flight = aimed(flight);
         card.set_local_position(from + (flight.target - from) * move / (moves + 1));
         if (flight.scales_on_the_way) {
-            card.set_scale(size + (final_size - size) * move / moves);
+            card.set_scale(size + (flight.scale.value_or(size) - size) * move / moves);
         }
         co_await wait(move_time);
     }
-    card.set_scale(final_size);
+    flight = aimed(flight);
+    card.set_scale(flight.scale.value_or(size));
     card.set_local_position(flight.target);
     if (flight.ends_face_up) {
         card.SetFaceUp();

@@ -33,7 +33,9 @@ public:
     void hide(const Cards& cards);
     /// Shows the cards of the four hands and hides all others.
     void show_only_hands();
-    bool showing_passed_cards() const { return !PlayerPassArea.childItems().isEmpty(); }
+    /// The partner's cards are shown above the hand from now until `seat_hands` puts them in it.
+    void begin_passed_cards_show() { showing_passed_cards_ = true; }
+    bool showing_passed_cards() const { return showing_passed_cards_; }
 
     void disable_illegal_cards();
     void reenable_cards();
@@ -61,16 +63,26 @@ private:
         /// False keeps the scale until the card has arrived.
         bool scales_on_the_way = true;
         bool ends_face_up = false;
+        /// A card passed to the user lands in this place (1 to 4) of the row on show, wherever a new layout
+        /// on the way puts that; 0 keeps `target` and `scale`.
+        int pass_seq = 0;
     };
 
     void make_card_objects();
     void sort_hand();
     void sort_fan(LocalSeat seat);
+    void place_passed_cards();
+    /// Aims a flight at the present layout.
+    Flight aimed(Flight flight) const;
     void place_trick();
     QPointF get_player_deal_target(LocalSeat seat) const;
     QPointF get_player_sort_target(int index) const;
     double player_card_scale() const;
     int user_hand_size() const { return static_cast<int>(state_.hands[LocalSeat::user].size()); }
+    /// The user's cards that lie in the hand: the partner's cards on show join it only when the show ends.
+    int laid_out_hand_size() const {
+        return user_hand_size() - static_cast<int>(PlayerPassArea.childItems().size());
+    }
 
     Routine Deal_Card(CardValue card, Flight flight);
     Routine Move_Card(CardValue card, Flight flight);
@@ -87,6 +99,7 @@ private:
     std::vector<Card*> objects_;
     CardLayout layout_;
     std::optional<LocalSeat> dealer_;
+    bool showing_passed_cards_ = false;
 };
 
 } // namespace meldhaven
