@@ -64,16 +64,14 @@ void TableView::size_objects() {
 
 void TableView::fit_trump_widget() {
     const QQuickItem& parent = *TrumpWidget.parentItem();
-    const auto name = [&](LocalSeat seat) {
-        return rect_in(parent, seats[seat].PlayerName).adjusted(-clearance, -clearance, clearance, clearance);
-    };
+    const auto name = [&](LocalSeat seat) { return rect_in(parent, seats[seat].PlayerName); };
     const QRectF opponents[] = {name(LocalSeat::opponent1), name(LocalSeat::opponent2)};
     TrumpWidget.set_scale(1);
     TrumpWidget.set_local_position({0, cards.layout().trump_widget_y});
     const QRectF usual = rect_in(parent, TrumpWidget);
     const PopupPlace place =
         place_clear_of(usual, name(LocalSeat::partner).bottom(),
-                       rect_in(parent, directions.userDirections).top() - clearance, opponents);
+                       rect_in(parent, directions.userDirections).top(), opponents, clearance);
     TrumpWidget.set_scale(place.scale);
     TrumpWidget.set_local_position({0, cards.layout().trump_widget_y - place.lowered});
 }

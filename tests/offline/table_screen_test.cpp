@@ -113,6 +113,21 @@ TEST_F(TableScreen, TheTrumpChoiceLeavesEveryNameAndTheDirectionsInSight) {
     }
 }
 
+TEST_F(TableScreen, WhereTheTrumpChoiceHidesNoNameItKeepsItsPlaceAndSize) {
+    app.prefs.set_int("minBid", 145);
+    resume(game_at(Phase::dealt));
+    app.tap("Bid_Button");
+    app.wait_for("TrumpWidget");
+    // In the first two the widget comes close to a name, but covers none.
+    const std::pair<QSize, double> places[] = {{{540, 960}, 158}, {{720, 960}, 158}, {wide_window, 142}};
+    for (const auto& [window, y] : places) {
+        app.resize(window);
+        const SceneObject& widget = app.object("TrumpWidget");
+        EXPECT_DOUBLE_EQ(widget.local_position().y(), y) << window.width();
+        EXPECT_EQ(widget.scale(), 1) << window.width();
+    }
+}
+
 TEST_F(TableScreen, TheBiddersBarFillsWithTheirPointsAndMarksOnlyABidMadeWithEnoughTricks) {
     struct Case {
         LocalSeat bidder;

@@ -39,8 +39,16 @@ std::optional<double> nearest_free(double wanted, Span room, const std::vector<S
 
 } // namespace
 
-PopupPlace place_clear_of(const QRectF& usual, double top, double bottom,
-                          std::span<const QRectF> keep_clear) {
+PopupPlace place_clear_of(const QRectF& usual, double top, double bottom, std::span<const QRectF> keep_clear,
+                          double margin) {
+    const bool hides_nothing =
+        usual.top() >= top && usual.bottom() <= bottom &&
+        std::ranges::none_of(keep_clear, [&](const QRectF& rect) { return rect.intersects(usual); });
+    if (hides_nothing) {
+        return {};
+    }
+    top += margin;
+    bottom -= margin;
     const QPointF centre = usual.center();
     for (int step = 0; step <= most_steps; ++step) {
         const double scale = 1 - step * scale_step;
@@ -52,7 +60,8 @@ PopupPlace place_clear_of(const QRectF& usual, double top, double bottom,
         }
         // A rectangle beside the popup's column keeps no height from it.
         std::vector<Span> blocked;
-        for (const QRectF& rect : keep_clear) {
+        for (const QRectF& kept : keep_clear) {
+            const QRectF rect = kept.adjusted(-margin, -margin, margin, margin);
             if (rect.right() > centre.x() - half_width && rect.left() < centre.x() + half_width) {
                 blocked.push_back({rect.top() - half_height, rect.bottom() + half_height});
             }
