@@ -16,6 +16,9 @@ struct TableScreen : OfflineTableTest {
             app.resize({width, 960});
             EXPECT_THAT(app.layout_faults(), IsEmpty());
             const QRectF message = rect_of(app.object("userDirections"));
+            if (app.shown("PassCardsButton")) {
+                EXPECT_FALSE(rect_of(app.object("PassCardsButton")).intersects(message));
+            }
             for (Card* card : hand_on_screen()) {
                 const QRectF rect = rect_of(*card);
                 EXPECT_EQ(rect_on_screen(*card), rect);
