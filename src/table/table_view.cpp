@@ -57,9 +57,6 @@ void TableView::size_objects() {
     if (hands_at_rest || !state.online()) {
         seats.handle_opponent2_trump_icon();
     }
-    if (cards.showing_passed_cards()) {
-        directions.move_directions_up();
-    }
 }
 
 void TableView::fit_trump_widget() {
@@ -88,6 +85,7 @@ void TableView::Reset() {
     state.high_bidder.reset();
     state.placed_bid.fill(false);
     directions.clear();
+    directions.move_directions_down();
     PassCardsButton.hide();
     meld_panel.hide();
     seats.clear_marks();

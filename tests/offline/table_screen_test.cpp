@@ -1,5 +1,6 @@
 #include "offline/table_fixture.h"
 #include "support/screen_query.h"
+#include "table/view/card_layout.h"
 
 namespace meldhaven {
 namespace {
@@ -361,6 +362,85 @@ INSTANTIATE_TEST_SUITE_P(
         PassedCardsCase{false, LocalSeat::user, {1706, 960}, {540, 960}, PassMoment::message_raised},
         PassedCardsCase{true, LocalSeat::user, {960, 540}, {432, 960}, PassMoment::message_raised}),
     case_name);
+
+// When the window changes shape while a claim waits for a tap.
+struct ClaimCase {
+    bool double_deck;
+    QSize first;
+    QSize second;
+};
+
+std::string describe(const ClaimCase& claim) {
+    return u"%1_%2x%3_to_%4x%5"_s.arg(claim.double_deck ? "double" : "single")
+        .arg(claim.first.width())
+        .arg(claim.first.height())
+        .arg(claim.second.width())
+        .arg(claim.second.height())
+        .toStdString();
+}
+
+void PrintTo(const ClaimCase& claim, std::ostream* out) {
+    *out << describe(claim);
+}
+
+struct ClaimScreen : TableScreen, testing::WithParamInterface<ClaimCase> {
+    /// The user leads the first trick with every Heart, which is trump, and so takes the rest at once.
+    SavedGame claim_at_once(bool double_deck) {
+        SavedGame game = game_at(Phase::tricks, LocalSeat::user, double_deck);
+        const std::array others{LocalSeat::opponent1, LocalSeat::partner, LocalSeat::opponent2};
+        game.hands = {};
+        std::size_t dealt = 0;
+        for (const CardValue card : deck(double_deck)) {
+            game.hands[card.suit == Suit::Hearts ? LocalSeat::user : others[dealt++ % others.size()]]
+                .push_back(card);
+        }
+        return game;
+    }
+
+    QList<QRectF> message_lines() {
+        return {rect_of(app.object("userDirections")), rect_of(app.object("SubDirections"))};
+    }
+
+    void expect_lines_at_their_usual_place(QSize window) {
+        const CardLayout usual = card_layout(static_cast<double>(window.width()) / window.height(), 0);
+        EXPECT_EQ(app.object("userDirections").local_position().y(), usual.directions_y);
+        EXPECT_EQ(app.object("SubDirections").local_position().y(), usual.sub_directions_y);
+    }
+};
+
+TEST_P(ClaimScreen, TheMessageStaysRaisedThroughANewShapeUntilTheTap) {
+    const ClaimCase& claim = GetParam();
+    app.resize(claim.second);
+    resume(claim_at_once(claim.double_deck));
+    ASSERT_EQ(app.text("SubDirections"), "(tap screen to continue)");
+    const QList<QRectF> raised_here = message_lines();
+
+    app.resize(claim.first);
+    resume(claim_at_once(claim.double_deck));
+    ASSERT_EQ(app.text("userDirections"), "You take the rest");
+    app.resize(claim.second);
+    EXPECT_EQ(message_lines(), raised_here);
+    EXPECT_EQ(hand_on_screen().size(), hand_size(claim.double_deck));
+    for (const Card* card : hand_on_screen()) {
+        for (const QRectF& line : message_lines()) {
+            EXPECT_FALSE(rect_of(*card).intersects(line));
+        }
+    }
+
+    app.tap("SC_Meld");
+    ASSERT_TRUE(app.wait_until([&] { return !app.text("userDirections").endsWith("the rest"); }));
+    expect_lines_at_their_usual_place(claim.second);
+    // Nothing is left raised for a later layout.
+    app.resize(claim.first);
+    expect_lines_at_their_usual_place(claim.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TableScreen, ClaimScreen,
+    testing::Values(ClaimCase{false, {540, 960}, {960, 960}}, ClaimCase{false, {1706, 960}, {540, 960}},
+                    ClaimCase{false, {432, 960}, {960, 540}}, ClaimCase{true, {540, 960}, {1706, 960}},
+                    ClaimCase{true, {960, 540}, {432, 960}}, ClaimCase{true, {1280, 960}, {540, 960}}),
+    [](const testing::TestParamInfo<ClaimCase>& claim) { return describe(claim.param); });
 
 TEST_F(TableScreen, AGreyedCardCannotBePlayedAndADoubleTapPlaysOneCard) {
     resume(game_at(Phase::tricks, LocalSeat::opponent2));

@@ -1,5 +1,7 @@
 // How a hand at the online table ends early, and what the service is told of it.
 #include "online_testing.h"
+#include "support/screen_query.h"
+#include "table/view/card_layout.h"
 
 namespace meldhaven {
 namespace {
@@ -39,6 +41,60 @@ TEST_F(OnlineTest, OnTheNarrowestTableTheDirectionsFontFitsTheTextWhenSetAndAgai
         EXPECT_EQ(directions.font_size(), test.after_layout) << test.length;
     }
 }
+
+constexpr std::array claim_windows{QSize{960, 960}, QSize{1706, 960}, QSize{432, 960}, QSize{960, 540}};
+
+// The first claim of a game, wherever it comes. Its wait for a tap outlasts any number of new shapes.
+struct OnlineClaim : OnlineTest, testing::WithParamInterface<bool> {
+    QList<QRectF> message_lines() const {
+        const Directions& directions = ann.table().view.directions;
+        return {rect_of(directions.userDirections), rect_of(directions.SubDirections)};
+    }
+
+    QPointF line_heights() const {
+        const Directions& directions = ann.table().view.directions;
+        return {directions.userDirections.local_position().y(),
+                directions.SubDirections.local_position().y()};
+    }
+
+    static double aspect(QSize window) { return static_cast<double>(window.width()) / window.height(); }
+};
+
+TEST_P(OnlineClaim, KeepsTheMessageRaisedThroughEveryNewShapeUntilTheTap) {
+    const bool double_deck = GetParam();
+    ann.resize({540, 960});
+    start(1, {.double_deck = double_deck});
+    play_until([&] {
+        return ann.directions().endsWith(" the rest") &&
+               ann.text("SubDirections") == "(tap screen to continue)";
+    });
+    ann.plays = false;
+
+    for (const QSize window : claim_windows) {
+        SCOPED_TRACE(std::to_string(window.width()) + "x" + std::to_string(window.height()));
+        ann.resize(window);
+        const double raised = raised_directions_y(aspect(window), double_deck);
+        EXPECT_EQ(line_heights(), QPointF(raised, raised - 60));
+        for (const CardValue card : ann.state().hands[LocalSeat::user]) {
+            for (const QRectF& line : message_lines()) {
+                EXPECT_FALSE(rect_of(ann.table().view.cards[card]).intersects(line));
+            }
+        }
+    }
+
+    ann.tap("SC_Meld");
+    ASSERT_TRUE(ann.wait_until([&] { return ann.state().hands[LocalSeat::user].empty(); }, 10s, 10ms));
+    ASSERT_TRUE(ann.directions().endsWith(" the rest"));
+    for (const QSize window : {claim_windows[3], claim_windows[0]}) {
+        ann.resize(window);
+        const CardLayout usual = card_layout(aspect(window), 0);
+        EXPECT_EQ(line_heights(), QPointF(usual.directions_y, usual.sub_directions_y));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, OnlineClaim, testing::Bool(), [](const testing::TestParamInfo<bool>& deck) {
+    return deck.param ? "DoubleDeck" : "SingleDeck";
+});
 
 } // namespace
 } // namespace meldhaven

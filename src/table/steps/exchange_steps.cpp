@@ -97,7 +97,6 @@ Routine pass_cards_to_computer(TableView& view, Cards cards, LocalSeat pass_from
 
 Routine show_passed_cards(TableView& view, Cards cards2pass) {
     TableState& state = view.state;
-    view.cards.begin_passed_cards_show();
     view.directions.move_directions_up();
     view.set_user_directions(state.names[LocalSeat::partner] + u" passes cards to you"_s);
     log_pass(view, LocalSeat::partner);
@@ -118,6 +117,7 @@ Routine show_passed_cards(TableView& view, Cards cards2pass) {
 Routine take_passed_cards(TableView& view) {
     co_await view.wait_for_tap(quarters_to_see_passed_cards);
     view.cards.seat_hands();
+    view.directions.move_directions_down();
     view.play(Sound::TakeTrickSound);
     view.size_objects();
     view.state.selected_cards.clear();

@@ -93,6 +93,7 @@ Task<int> claim_the_rest(TableView& view, LocalSeat player_turn) {
     const int points = claimed_points(state.hands, state.rules.double_deck);
     state.hands.fill({});
     state.team_trick_points[team_of(player_turn)] += points;
+    view.directions.move_directions_down();
     co_return points;
 }
 

@@ -14,8 +14,13 @@ constexpr double line_distance = 60;
 } // namespace
 
 void Directions::size_lines(const CardLayout& layout) {
-    userDirections.set_local_position({0, layout.directions_y});
-    SubDirections.set_local_position({0, layout.sub_directions_y});
+    usual_y_ = layout.directions_y;
+    usual_sub_y_ = layout.sub_directions_y;
+    if (raised_) {
+        place_raised();
+    } else {
+        place_usual();
+    }
     if (fits_font_to_text()) {
         userDirections.set_font_size(userDirections.text().size() < long_text ? short_text_font
                                                                               : long_text_font);
@@ -25,9 +30,24 @@ void Directions::size_lines(const CardLayout& layout) {
 }
 
 void Directions::move_directions_up() {
+    raised_ = true;
+    place_raised();
+}
+
+void Directions::move_directions_down() {
+    raised_ = false;
+    place_usual();
+}
+
+void Directions::place_raised() {
     const double y = raised_directions_y(aspect(), state_.rules.double_deck);
     userDirections.set_local_position({0, y});
     SubDirections.set_local_position({0, y - line_distance});
+}
+
+void Directions::place_usual() {
+    userDirections.set_local_position({0, usual_y_});
+    SubDirections.set_local_position({0, usual_sub_y_});
 }
 
 void Directions::set_user_directions(const QString& text) {

@@ -138,7 +138,6 @@ void TableCards::return_deck_area() {
 }
 
 void TableCards::seat_hands() {
-    showing_passed_cards_ = false;
     for (const LocalSeat seat : all_seats) {
         for (const CardValue value : state_.hands[seat]) {
             if (Card& card = (*this)[value]; card.parentItem() != &get_Zone(seat)) {

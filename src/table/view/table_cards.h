@@ -33,9 +33,6 @@ public:
     void hide(const Cards& cards);
     /// Shows the cards of the four hands and hides all others.
     void show_only_hands();
-    /// The partner's cards are shown above the hand from now until `seat_hands` puts them in it.
-    void begin_passed_cards_show() { showing_passed_cards_ = true; }
-    bool showing_passed_cards() const { return showing_passed_cards_; }
 
     void disable_illegal_cards();
     void reenable_cards();
@@ -99,7 +96,6 @@ private:
     std::vector<Card*> objects_;
     CardLayout layout_;
     std::optional<LocalSeat> dealer_;
-    bool showing_passed_cards_ = false;
 };
 
 } // namespace meldhaven
