@@ -39,7 +39,8 @@ TapArea {
         Label {
             name: "Host"
             width: parent.width / scale
-            // Keeps even the smallest size, for long names, above that of the date.
+            // Draws the title a fifth larger than its size. At its size by name length it stands above the
+            // date; shrunk for the widest names, on one line or two, it can come under it (12 shows as 14.4).
             scale: 1.2
             transformOrigin: Item.Left
             text: game.row.title
