@@ -275,14 +275,9 @@ struct PassedCardsCase {
 
 std::string describe(const PassedCardsCase& pass) {
     constexpr std::array moments{"message_raised", "second_card_on_the_way", "all_shown"};
-    return u"%1_%2_%3x%4_to_%5x%6_%7"_s
-        .arg(pass.double_deck ? "double" : "single", pass.bidder == LocalSeat::user ? "user" : "partner")
-        .arg(pass.first.width())
-        .arg(pass.first.height())
-        .arg(pass.second.width())
-        .arg(pass.second.height())
-        .arg(moments[static_cast<std::size_t>(pass.moment)])
-        .toStdString();
+    return std::string(pass.double_deck ? "double" : "single") +
+           (pass.bidder == LocalSeat::user ? "_user_" : "_partner_") + window_name(pass.first) + "_to_" +
+           window_name(pass.second) + "_" + moments[static_cast<std::size_t>(pass.moment)];
 }
 
 void PrintTo(const PassedCardsCase& pass, std::ostream* out) {
@@ -371,12 +366,8 @@ struct ClaimCase {
 };
 
 std::string describe(const ClaimCase& claim) {
-    return u"%1_%2x%3_to_%4x%5"_s.arg(claim.double_deck ? "double" : "single")
-        .arg(claim.first.width())
-        .arg(claim.first.height())
-        .arg(claim.second.width())
-        .arg(claim.second.height())
-        .toStdString();
+    return std::string(claim.double_deck ? "double_" : "single_") + window_name(claim.first) + "_to_" +
+           window_name(claim.second);
 }
 
 void PrintTo(const ClaimCase& claim, std::ostream* out) {
@@ -402,7 +393,7 @@ struct ClaimScreen : TableScreen, testing::WithParamInterface<ClaimCase> {
     }
 
     void expect_lines_at_their_usual_place(QSize window) {
-        const CardLayout usual = card_layout(static_cast<double>(window.width()) / window.height(), 0);
+        const CardLayout usual = card_layout(aspect_of(window), 0);
         EXPECT_EQ(app.object("userDirections").local_position().y(), usual.directions_y);
         EXPECT_EQ(app.object("SubDirections").local_position().y(), usual.sub_directions_y);
     }

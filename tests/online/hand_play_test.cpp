@@ -56,8 +56,6 @@ struct OnlineClaim : OnlineTest, testing::WithParamInterface<bool> {
         return {directions.userDirections.local_position().y(),
                 directions.SubDirections.local_position().y()};
     }
-
-    static double aspect(QSize window) { return static_cast<double>(window.width()) / window.height(); }
 };
 
 TEST_P(OnlineClaim, KeepsTheMessageRaisedThroughEveryNewShapeUntilTheTap) {
@@ -71,9 +69,9 @@ TEST_P(OnlineClaim, KeepsTheMessageRaisedThroughEveryNewShapeUntilTheTap) {
     ann.plays = false;
 
     for (const QSize window : claim_windows) {
-        SCOPED_TRACE(std::to_string(window.width()) + "x" + std::to_string(window.height()));
+        SCOPED_TRACE(window_name(window));
         ann.resize(window);
-        const double raised = raised_directions_y(aspect(window), double_deck);
+        const double raised = raised_directions_y(aspect_of(window), double_deck);
         EXPECT_EQ(line_heights(), QPointF(raised, raised - 60));
         for (const CardValue card : ann.state().hands[LocalSeat::user]) {
             for (const QRectF& line : message_lines()) {
@@ -87,7 +85,7 @@ TEST_P(OnlineClaim, KeepsTheMessageRaisedThroughEveryNewShapeUntilTheTap) {
     ASSERT_TRUE(ann.directions().endsWith(" the rest"));
     for (const QSize window : {claim_windows[3], claim_windows[0]}) {
         ann.resize(window);
-        const CardLayout usual = card_layout(aspect(window), 0);
+        const CardLayout usual = card_layout(aspect_of(window), 0);
         EXPECT_EQ(line_heights(), QPointF(usual.directions_y, usual.sub_directions_y));
     }
 }

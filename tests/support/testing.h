@@ -21,6 +21,15 @@ namespace meldhaven {
 
 using namespace Qt::StringLiterals;
 
+/// "540x960", for the names of cases and for traces.
+inline std::string window_name(QSize window) {
+    return std::to_string(window.width()) + "x" + std::to_string(window.height());
+}
+
+inline double aspect_of(QSize window) {
+    return static_cast<double>(window.width()) / window.height();
+}
+
 /// One app in a world of its own. A Qt warning, from QML or from a scene that does not fit its controller,
 /// fails the test.
 struct AppTest : testing::Test {
